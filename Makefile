@@ -1,0 +1,50 @@
+# The two commands of the README, and the slower extras.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+CMAKE   ?= cmake
+GEN     ?= -G Ninja
+
+.PHONY: all setup configure build run test bench sanitize fuzz e2e format clean
+
+all: build
+
+setup:
+	@bash build-aux/setup-debian.sh
+
+configure: setup
+	@$(CMAKE) -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+
+build: configure
+	@$(CMAKE) --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/src/app/talvinor
+
+test: build
+	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: setup
+	@$(CMAKE) -S . -B $(BUILD)-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DTALVINOR_TESTS=OFF > /dev/null
+	@$(CMAKE) --build $(BUILD)-bench -j $(JOBS)
+	@for b in $(BUILD)-bench/bench/talvinor-bench-*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+
+sanitize: setup
+	@$(CMAKE) -S . -B $(BUILD)-sanitize $(GEN) -DCMAKE_BUILD_TYPE=Debug -DTALVINOR_SANITIZE=ON -DTALVINOR_BENCH=OFF > /dev/null
+	@$(CMAKE) --build $(BUILD)-sanitize -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+
+fuzz: setup
+	@CXX=clang++ $(CMAKE) -S . -B $(BUILD)-fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DTALVINOR_FUZZ=ON \
+		-DTALVINOR_WITH_QT=OFF -DTALVINOR_TESTS=OFF -DTALVINOR_BENCH=OFF > /dev/null
+	@$(CMAKE) --build $(BUILD)-fuzz -j $(JOBS)
+	@for f in $(BUILD)-fuzz/fuzz/talvinor-fuzz-*; do [ -x "$$f" ] && "$$f" -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus/$$(basename $$f | sed 's/talvinor-fuzz-//'); done; true
+
+e2e: build
+	@ctest --test-dir $(BUILD) --output-on-failure -L e2e
+
+format:
+	@find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz

@@ -1,0 +1,22 @@
+#include "figures/scripts/figure_scripts.h"
+
+#include <cstddef>
+
+namespace talvinor::scripts::data {
+struct Entry {
+    const char* bytes;
+    std::size_t size;
+};
+extern const Entry entries[15];
+} // namespace talvinor::scripts::data
+
+namespace talvinor::scripts {
+
+std::string_view figureScript(int n) {
+    if (n < 1 || n > 15)
+        return {};
+    const auto& e = data::entries[n - 1];
+    return {e.bytes, e.size};
+}
+
+} // namespace talvinor::scripts

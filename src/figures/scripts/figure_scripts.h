@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace talvinor::scripts {
+
+// The embedded script of figure n (1 to 15) as UTF-8 with CR LF line ends; empty for any other n.
+std::string_view figureScript(int n);
+
+} // namespace talvinor::scripts
