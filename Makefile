@@ -26,7 +26,7 @@ test: build
 bench: setup
 	@$(CMAKE) -S . -B $(BUILD)-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DTALVINOR_TESTS=OFF > /dev/null
 	@$(CMAKE) --build $(BUILD)-bench -j $(JOBS)
-	@for b in $(BUILD)-bench/bench/talvinor-bench-*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+	@for b in $(BUILD)-bench/bench/*/talvinor-bench-*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
 sanitize: setup
 	@$(CMAKE) -S . -B $(BUILD)-sanitize $(GEN) -DCMAKE_BUILD_TYPE=Debug -DTALVINOR_SANITIZE=ON -DTALVINOR_BENCH=OFF > /dev/null
