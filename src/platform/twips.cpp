@@ -1,0 +1,33 @@
+#include "platform/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace talvinor::platform {
+
+namespace {
+double forcedTwipsPerPixel = 0.0;
+}
+
+double twipsPerPixel() {
+    if (forcedTwipsPerPixel > 0.0)
+        return forcedTwipsPerPixel;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0.0 ? 1440.0 / dpi : 15.0;
+}
+
+void setTwipsPerPixelForTests(double value) {
+    forcedTwipsPerPixel = value;
+}
+
+int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel()));
+}
+
+double pixelsToTwips(double pixels) {
+    return pixels * twipsPerPixel();
+}
+
+} // namespace talvinor::platform

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace talvinor::platform {
+
+// Positions and sizes are held in twips (1440 an inch at the screen's logical DPI, so 15 twips a
+// pixel at 96 DPI) and turned into device-independent pixels only where a widget is placed.
+double twipsPerPixel();
+
+// Tests fix the scale so that layouts are checked independently of the machine's screen;
+// a value of 0 or less returns to the screen's own.
+void setTwipsPerPixelForTests(double twipsPerPixel);
+
+int twipsToPixels(double twips);
+double pixelsToTwips(double pixels);
+
+} // namespace talvinor::platform
