@@ -3,7 +3,7 @@
 namespace talvinor::figures {
 
 // Placeholder until the engine-backed control lands: keeps the text, evaluates nothing.
-FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(*this) {
+FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(this) {
     setToolTip(QStringLiteral(" Clique sur la figure pour l'activer "));
 }
 

@@ -9,7 +9,7 @@ namespace talvinor::platform {
 // placed on the nearest pixels, each edge rounded on its own so that neighbours never gap.
 class TwipGeometry {
 public:
-    explicit TwipGeometry(QWidget& widget) : widget_(widget) {}
+    explicit TwipGeometry(QWidget* widget) : widget_(*widget) {}
     virtual ~TwipGeometry() = default;
     TwipGeometry(const TwipGeometry&) = delete;
     TwipGeometry& operator=(const TwipGeometry&) = delete;
