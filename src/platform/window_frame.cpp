@@ -1,0 +1,126 @@
+#include "platform/window_frame.h"
+
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace talvinor::platform {
+
+WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(*window) {
+    window_.installEventFilter(this);
+}
+
+QRect WindowFrame::outerPixels() const {
+    // A hidden window has no frame yet as far as Qt knows: its outer rectangle is its client area.
+    return window_.isVisible() ? window_.frameGeometry() : window_.geometry();
+}
+
+float WindowFrame::read(const Kept& kept, int pixels) const {
+    if (kept.valid && kept.pixels == pixels)
+        return kept.twips;
+    return static_cast<float>(pixelsToTwips(pixels));
+}
+
+float WindowFrame::Left() const {
+    return read(left_, outerPixels().x());
+}
+
+float WindowFrame::Top() const {
+    return read(top_, outerPixels().y());
+}
+
+float WindowFrame::Width() const {
+    return read(width_, outerPixels().width());
+}
+
+float WindowFrame::Height() const {
+    return read(height_, outerPixels().height());
+}
+
+void WindowFrame::setLeft(float left) {
+    left_ = {left, twipsToPixels(left), true};
+    QRect outer = outerPixels();
+    outer.moveLeft(left_.pixels);
+    place(outer);
+}
+
+void WindowFrame::setTop(float top) {
+    top_ = {top, twipsToPixels(top), true};
+    QRect outer = outerPixels();
+    outer.moveTop(top_.pixels);
+    place(outer);
+}
+
+void WindowFrame::setWidth(float width) {
+    width_ = {width, twipsToPixels(width), true};
+    QRect outer = outerPixels();
+    outer.setWidth(width_.pixels);
+    place(outer);
+}
+
+void WindowFrame::setHeight(float height) {
+    height_ = {height, twipsToPixels(height), true};
+    QRect outer = outerPixels();
+    outer.setHeight(height_.pixels);
+    place(outer);
+}
+
+void WindowFrame::Move(float left, float top, float width, float height) {
+    left_ = {left, twipsToPixels(left), true};
+    top_ = {top, twipsToPixels(top), true};
+    width_ = {width, twipsToPixels(width), true};
+    height_ = {height, twipsToPixels(height), true};
+    place(QRect(left_.pixels, top_.pixels, width_.pixels, height_.pixels));
+}
+
+void WindowFrame::place(QRect outer) {
+    const QRect client = window_.geometry();
+    const QRect frame = outerPixels();
+    const QSize frameExtra = frame.size() - client.size();
+    const QSize newClient = (outer.size() - frameExtra).expandedTo(QSize(1, 1));
+    const bool resized = newClient != client.size();
+    // For a window, move() places the outer frame's corner and resize() sizes the client area.
+    if (outer.topLeft() != frame.topLeft())
+        window_.move(outer.topLeft());
+    if (resized)
+        window_.resize(newClient);
+    if (resized && !window_.isVisible() && resizeHandler_)
+        resizeHandler_();
+}
+
+int WindowFrame::WindowState() const {
+    const Qt::WindowStates state = window_.windowState();
+    if (state & Qt::WindowMinimized)
+        return Minimised;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return Maximised;
+    return Normal;
+}
+
+void WindowFrame::setWindowState(int state) {
+    Qt::WindowStates flags = window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == Minimised)
+        flags |= Qt::WindowMinimized;
+    else if (state == Maximised)
+        flags |= Qt::WindowMaximized;
+    else if (state != Normal)
+        return;
+    window_.setWindowState(flags);
+}
+
+float WindowFrame::ScaleWidth() const {
+    return static_cast<float>(pixelsToTwips(window_.width()));
+}
+
+float WindowFrame::ScaleHeight() const {
+    return static_cast<float>(pixelsToTwips(window_.height()));
+}
+
+bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Resize && resizeHandler_)
+        resizeHandler_();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace talvinor::platform

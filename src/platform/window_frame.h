@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <functional>
+
+class QWidget;
+
+namespace talvinor::platform {
+
+// A top-level window seen in twips: Left/Top/Width/Height are its outer rectangle, frame
+// included (offscreen windows have none, so outer = client); ScaleWidth/ScaleHeight its client
+// area. Values set are read back exactly while the window still has the pixels they gave, so
+// the layout's single-precision comparisons see what it wrote.
+class WindowFrame : public QObject {
+public:
+    enum State { Normal = 0, Minimised = 1, Maximised = 2 };
+
+    explicit WindowFrame(QWidget* window);
+
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    void setLeft(float left);
+    void setTop(float top);
+    void setWidth(float width);
+    void setHeight(float height);
+    void Move(float left, float top, float width, float height);
+
+    int WindowState() const;
+    void setWindowState(int state);
+
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    // Run at every size change of the window: Qt's resize events while it is shown, and at once
+    // for a change made through this object while it is hidden (Qt would defer that to the show).
+    void setResizeHandler(std::function<void()> handler) { resizeHandler_ = std::move(handler); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Kept {
+        float twips = 0.0f;
+        int pixels = 0;
+        bool valid = false;
+    };
+    QRect outerPixels() const;
+    float read(const Kept& kept, int pixels) const;
+    void place(QRect outer);
+
+    QWidget& window_;
+    Kept left_, top_, width_, height_;
+    std::function<void()> resizeHandler_;
+};
+
+} // namespace talvinor::platform

@@ -1,0 +1,80 @@
+#include "platform/twips.h"
+#include "platform/window_frame.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace talvinor::platform {
+namespace {
+
+class WindowFrameTest : public testing::Test {
+protected:
+    void SetUp() override { setTwipsPerPixelForTests(15.0); }
+    void TearDown() override { setTwipsPerPixelForTests(0.0); }
+};
+
+TEST_F(WindowFrameTest, ValuesSetReadBackExactly) {
+    QWidget window;
+    WindowFrame frame(&window);
+    frame.Move(100.0f, 200.0f, 6000.0f, 4185.5f);
+    EXPECT_EQ(frame.Left(), 100.0f);
+    EXPECT_EQ(frame.Top(), 200.0f);
+    EXPECT_EQ(frame.Width(), 6000.0f);
+    EXPECT_EQ(frame.Height(), 4185.5f);
+    EXPECT_EQ(window.size(), QSize(400, 279));
+}
+
+TEST_F(WindowFrameTest, SizeChangedElsewhereIsReadFromThePixels) {
+    QWidget window;
+    WindowFrame frame(&window);
+    frame.setWidth(6007.0f);
+    window.resize(500, 300);
+    EXPECT_EQ(frame.Width(), 7500.0f);
+    EXPECT_EQ(frame.ScaleWidth(), 7500.0f);
+    EXPECT_EQ(frame.ScaleHeight(), 4500.0f);
+}
+
+TEST_F(WindowFrameTest, HiddenWindowRunsTheResizeHandlerAtOnceOnlyWhenItsSizeChanges) {
+    QWidget window;
+    WindowFrame frame(&window);
+    frame.Move(0, 0, 3000, 3000);
+    int resizes = 0;
+    frame.setResizeHandler([&] { ++resizes; });
+    frame.setHeight(4500.0f);
+    EXPECT_EQ(resizes, 1);
+    frame.setHeight(4500.0f);
+    frame.setLeft(300.0f);
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(WindowFrameTest, ShownWindowRunsTheHandlerOnItsResizeEvent) {
+    QWidget window;
+    WindowFrame frame(&window);
+    frame.Move(0, 0, 3000, 3000);
+    window.show();
+    QCoreApplication::processEvents();
+    int resizes = 0;
+    frame.setResizeHandler([&] { ++resizes; });
+    frame.setWidth(4500.0f);
+    for (int round = 0; resizes == 0 && round < 1000; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_GE(resizes, 1);
+    EXPECT_EQ(frame.Width(), 4500.0f);
+}
+
+TEST_F(WindowFrameTest, StatesRoundTrip) {
+    QWidget window;
+    WindowFrame frame(&window);
+    window.show();
+    EXPECT_EQ(frame.WindowState(), WindowFrame::Normal);
+    for (int state : {2, 0, 1, 0}) {
+        frame.setWindowState(state);
+        EXPECT_EQ(frame.WindowState(), state);
+    }
+    frame.setWindowState(7);
+    EXPECT_EQ(frame.WindowState(), WindowFrame::Normal);
+}
+
+} // namespace
+} // namespace talvinor::platform
