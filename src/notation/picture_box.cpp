@@ -1,0 +1,213 @@
+#include "notation/picture_box.h"
+
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+#include <utility>
+
+namespace talvinor::notation {
+
+namespace {
+constexpr double metresPerInch = 0.0254;
+constexpr double twipsPerInch = 1440.0;
+
+// Fonts are sized in points against the screen's logical DPI, the one twips are counted from.
+int dotsPerMetre() {
+    return static_cast<int>(std::lround(twipsPerInch / platform::twipsPerPixel() / metresPerInch));
+}
+
+double toPixels(float twips) {
+    return static_cast<double>(twips) / platform::twipsPerPixel();
+}
+
+float toTwips(double pixels) {
+    return static_cast<float>(platform::pixelsToTwips(pixels));
+}
+
+const QString designFont = QStringLiteral("Comic Sans MS");
+constexpr double designFontSize = 8.25;
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), TwipGeometry(this), fontName_(designFont),
+      font_(platform::vbFont(designFont, designFontSize)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    fitImagesToBox();
+}
+
+void PictureBox::setAutoRedraw(bool on) {
+    autoRedraw_ = on;
+}
+
+void PictureBox::setFontSize(double points) {
+    if (!(points > 0.0))
+        return;
+    QFont font = font_;
+    font.setPointSizeF(points);
+    applyFont(font);
+}
+
+void PictureBox::setFontName(const QString& family) {
+    fontName_ = family;
+    applyFont(platform::vbFont(family, font_.pointSizeF()));
+}
+
+void PictureBox::applyFont(QFont font) {
+    font_ = std::move(font);
+}
+
+float PictureBox::ScaleWidth() const {
+    return toTwips(drawingAreaPixels().width());
+}
+
+float PictureBox::ScaleHeight() const {
+    return toTwips(drawingAreaPixels().height());
+}
+
+void PictureBox::setDrawWidth(int pixels) {
+    drawWidth_ = pixels > 0 ? pixels : 1;
+}
+
+void PictureBox::setBackColor(VbColor colour) {
+    backColor_ = colour;
+    fitImagesToBox();
+    persistent_.fill(platform::toQColor(backColor_));
+    transient_.fill(Qt::transparent);
+    update();
+}
+
+void PictureBox::setBorderStyle(int style) {
+    borderStyle_ = style == 1 ? 1 : 0;
+    update();
+}
+
+QImage PictureBox::shownImage() const {
+    QImage shown = persistent_;
+    if (shown.isNull())
+        return shown;
+    QPainter painter(&shown);
+    painter.drawImage(QPointF(0, 0), transient_);
+    return shown;
+}
+
+float PictureBox::lineWidth(QStringView line) const {
+    return toTwips(QFontMetricsF(font_, &measuring_).horizontalAdvance(line.toString()));
+}
+
+float PictureBox::lineHeight() const {
+    return toTwips(QFontMetricsF(font_, &measuring_).height());
+}
+
+void PictureBox::drawText(float x, float y, QStringView line) {
+    QImage& image = target();
+    if (image.isNull())
+        return;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font_);
+    painter.setPen(platform::toQColor(foreColor_));
+    const QFontMetricsF metrics(font_, &measuring_);
+    painter.drawText(QPointF(toPixels(x), toPixels(y) + metrics.ascent()), line.toString());
+    update();
+}
+
+void PictureBox::drawStroke(float x1, float y1, float x2, float y2, VbColor colour) {
+    QImage& image = target();
+    if (image.isNull())
+        return;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(platform::toQColor(colour));
+    pen.setWidthF(drawWidth_);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    // A pixel is addressed by its top-left corner; a stroke runs through pixel centres.
+    const QPointF centre(0.5, 0.5);
+    painter.drawLine(QPointF(toPixels(x1), toPixels(y1)) + centre,
+                     QPointF(toPixels(x2), toPixels(y2)) + centre);
+    update();
+}
+
+void PictureBox::clearImage() {
+    fitImagesToBox();
+    if (autoRedraw_)
+        persistent_.fill(platform::toQColor(backColor_));
+    transient_.fill(Qt::transparent);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    fitImagesToBox();
+    QPainter painter(this);
+    painter.fillRect(rect(), platform::toQColor(backColor_));
+    const int border = borderPixels();
+    if (!persistent_.isNull()) {
+        painter.drawImage(QPointF(border, border), persistent_);
+        painter.drawImage(QPointF(border, border), transient_);
+    }
+    if (border > 0) {
+        painter.setPen(QColor(Qt::black));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    fitImagesToBox();
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+    transient_.fill(Qt::transparent);
+    QWidget::hideEvent(event);
+}
+
+QSize PictureBox::drawingAreaPixels() const {
+    const int border = 2 * borderPixels();
+    return QSize(std::max(0, width() - border), std::max(0, height() - border));
+}
+
+QImage PictureBox::blankImage(QSize logicalSize, qreal ratio, bool transparent) const {
+    const QSize device(static_cast<int>(std::ceil(logicalSize.width() * ratio)),
+                       static_cast<int>(std::ceil(logicalSize.height() * ratio)));
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.setDotsPerMeterX(dotsPerMetre());
+    image.setDotsPerMeterY(dotsPerMetre());
+    image.fill(transparent ? QColor(Qt::transparent) : platform::toQColor(backColor_));
+    return image;
+}
+
+// Drawing may come while the box is hidden, before Qt has sent its resize, so the images follow
+// the box's size (and its screen's pixel ratio) whenever they are about to be used. What was
+// drawn is kept as far as it fits.
+void PictureBox::fitImagesToBox() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize area = drawingAreaPixels();
+    if (area == imageArea_ && ratio == imageRatio_ && dotsPerMetre() == imageDotsPerMetre_)
+        return;
+    imageArea_ = area;
+    imageRatio_ = ratio;
+    imageDotsPerMetre_ = dotsPerMetre();
+    const auto carryOver = [&](const QImage& old, bool transparent) {
+        QImage fresh = blankImage(area, ratio, transparent);
+        if (!old.isNull() && !fresh.isNull()) {
+            QPainter painter(&fresh);
+            painter.drawImage(QPointF(0, 0), old);
+        }
+        return fresh;
+    };
+    persistent_ = carryOver(persistent_, false);
+    transient_ = carryOver(transient_, true);
+    measuring_ = blankImage(QSize(1, 1), ratio, true);
+}
+
+QImage& PictureBox::target() {
+    fitImagesToBox();
+    return autoRedraw_ ? persistent_ : transient_;
+}
+
+} // namespace talvinor::notation

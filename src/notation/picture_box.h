@@ -1,0 +1,90 @@
+#pragma once
+
+#include "notation/surface.h"
+#include "platform/twip_geometry.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+namespace talvinor::notation {
+
+// A picture box of the window: a Surface on screen. While AutoRedraw is on, drawing lands in a
+// persistent image, kept at the screen's device pixel ratio so that it stays sharp, and shown
+// again whenever the box is exposed (after being covered, hidden or shown). Drawing with
+// AutoRedraw off is seen only until the box is hidden, cleared or resized. Measuring and printing
+// use one font on one paint device, so a text is printed exactly as wide as it measures.
+class PictureBox : public QWidget, public platform::TwipGeometry, public Surface {
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    bool AutoRedraw() const override { return autoRedraw_; }
+    void setAutoRedraw(bool on) override;
+
+    double FontSize() const override { return font_.pointSizeF(); }
+    void setFontSize(double points) override;
+    // The design font name ("Comic Sans MS", "MS Sans Serif"); substituted as platform::vbFont.
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& family);
+
+    float ScaleWidth() const override;
+    float ScaleHeight() const override;
+
+    int DrawWidth() const override { return drawWidth_; }
+    void setDrawWidth(int pixels) override;
+    VbColor ForeColor() const override { return foreColor_; }
+    void setForeColor(VbColor colour) override { foreColor_ = colour; }
+    VbColor BackColor() const override { return backColor_; }
+    // Like the window system's picture box, a new back colour also erases the box.
+    void setBackColor(VbColor colour) override;
+    // Kept with the box's other design settings; nothing here fills shapes.
+    VbColor FillColor() const { return fillColor_; }
+    void setFillColor(VbColor colour) { fillColor_ = colour; }
+
+    // 0: no border; 1: a single line, drawn inside the box and taken from its drawing area.
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+
+    bool Visible() const { return !isHidden(); }
+
+    // What the box shows now, in device pixels (persistent image with the unkept drawing on it).
+    QImage shownImage() const;
+
+protected:
+    float lineWidth(QStringView line) const override;
+    float lineHeight() const override;
+    void drawText(float x, float y, QStringView line) override;
+    void drawStroke(float x1, float y1, float x2, float y2, VbColor colour) override;
+    void clearImage() override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    int borderPixels() const { return borderStyle_ == 1 ? 1 : 0; }
+    QSize drawingAreaPixels() const;
+    QImage blankImage(QSize logicalSize, qreal ratio, bool transparent) const;
+    void fitImagesToBox();
+    QImage& target();
+    void applyFont(QFont font);
+
+    bool autoRedraw_ = false;
+    QString fontName_;
+    QFont font_;
+    int drawWidth_ = 1;
+    int borderStyle_ = 0;
+    VbColor foreColor_ = 0;
+    VbColor backColor_ = 0xFFFFFF;
+    VbColor fillColor_ = 0;
+    QImage persistent_;
+    // Drawing made with AutoRedraw off: transparent, shown over the persistent image.
+    QImage transient_;
+    // Measures on a device with the images' resolution, so measuring matches printing.
+    QImage measuring_;
+    QSize imageArea_{-1, -1};
+    qreal imageRatio_ = 0.0;
+    int imageDotsPerMetre_ = 0;
+};
+
+} // namespace talvinor::notation

@@ -1,0 +1,16 @@
+#include "platform/events.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace talvinor::platform {
+
+void repaintNow(QWidget& widget) {
+    widget.repaint();
+}
+
+void processPendingEventsOnce() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace talvinor::platform
