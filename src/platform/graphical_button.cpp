@@ -1,5 +1,7 @@
 #include "platform/graphical_button.h"
 
+#include "platform/fonts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -112,9 +114,7 @@ void GraphicalButton::setSymbolMode(bool on) {
 }
 
 void GraphicalButton::applyFont() {
-    QFont face(fontName_);
-    face.setPointSizeF(fontSize_);
-    setFont(face);
+    setFont(vbFont(fontName_, fontSize_));
     update();
 }
 

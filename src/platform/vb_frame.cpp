@@ -1,5 +1,7 @@
 #include "platform/vb_frame.h"
 
+#include "platform/fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -38,9 +40,7 @@ void VbFrame::setFontName(const QString& family) {
 }
 
 void VbFrame::applyFont() {
-    QFont face(fontName_);
-    face.setPointSizeF(fontSize_);
-    setFont(face);
+    setFont(vbFont(fontName_, fontSize_));
     update();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/vb_label.h"
 
+#include "platform/fonts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,9 +45,7 @@ void VbLabel::setFontName(const QString& family) {
 }
 
 void VbLabel::applyFont() {
-    QFont face(fontName_);
-    face.setPointSizeF(fontSize_);
-    setFont(face);
+    setFont(vbFont(fontName_, fontSize_));
     update();
 }
 
