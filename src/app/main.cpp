@@ -1,11 +1,11 @@
+#include "app/form1.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Talvinor"));
-    label.setWindowTitle(QStringLiteral("Talvinor"));
-    label.resize(480, 320);
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("Talvinor"));
+    talvinor::Form1 form;
+    form.Form_Load();
     return QApplication::exec();
 }

@@ -1,0 +1,10 @@
+#include "activities/figure_operations.h"
+
+namespace talvinor::activities {
+
+DirectFigureOperations& directFigureOperations() {
+    static DirectFigureOperations operations;
+    return operations;
+}
+
+} // namespace talvinor::activities

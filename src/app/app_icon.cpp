@@ -1,0 +1,64 @@
+#include "app/app_icon.h"
+
+#include "platform/vb_color.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace talvinor {
+
+namespace {
+
+// Drawn on a 32-unit grid and scaled, so every size shows the same picture; the two smallest
+// sizes keep whole-pixel strokes to stay crisp.
+QPixmap paintIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, size > 16);
+    painter.scale(size / 32.0, size / 32.0);
+
+    const QColor fond = platform::toQColor(0x00F0FBFFu);
+    const QColor bord = platform::toQColor(0x00400000u);
+    const QColor axe = platform::toQColor(0x00C00000u);
+    const QColor gauche = platform::toQColor(0x00FF9D95u);
+    const QColor droite = platform::toQColor(0x00C0FFC0u);
+
+    painter.setPen(QPen(bord, 1.5));
+    painter.setBrush(fond);
+    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+
+    QPainterPath triangle;
+    triangle.moveTo(13.5, 7);
+    triangle.lineTo(4.5, 24);
+    triangle.lineTo(12, 20);
+    triangle.closeSubpath();
+    painter.setPen(QPen(bord, 1.2));
+    painter.setBrush(gauche);
+    painter.drawPath(triangle);
+    QTransform miroir;
+    miroir.translate(32, 0);
+    miroir.scale(-1, 1);
+    painter.setBrush(droite);
+    painter.drawPath(miroir.map(triangle));
+
+    QPen pointille(axe, 1.6, Qt::DashLine, Qt::FlatCap);
+    pointille.setDashPattern({2.0, 1.5});
+    painter.setPen(pointille);
+    painter.drawLine(QPointF(16, 3.5), QPointF(16, 28.5));
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QIcon talvinorIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(paintIcon(size));
+    return icon;
+}
+
+} // namespace talvinor

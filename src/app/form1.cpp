@@ -1,0 +1,188 @@
+#include "app/form1.h"
+
+#include "activities/catalogue.h"
+#include "activities/figure_operations.h"
+#include "app/app_icon.h"
+#include "figures/scripts/figure_scripts.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace talvinor {
+
+namespace {
+
+constexpr platform::VbColor blancCasse = 0x00F0FBFFu;
+constexpr platform::VbColor bleuFonce = 0x00400000u;
+constexpr platform::VbColor gris = 0x00E0E0E0u;
+constexpr platform::VbColor bleuTexte = 0x00800000u;
+const QString comic = QStringLiteral("Comic Sans MS");
+
+struct Rectangle {
+    float left, top, width, height;
+};
+
+// Where each figure lies in the design, before the first layout puts them all on one rectangle.
+constexpr Rectangle placesFigures[activities::nombreActivites] = {
+    {1680, 780, 915, 555}, {1620, 1500, 915, 555}, {1740, 2280, 735, 495}, {1680, 2895, 735, 495},
+    {2880, 780, 795, 435}, {2880, 1500, 915, 555}, {2880, 2280, 795, 555}, {3015, 2940, 855, 615},
+    {4140, 780, 855, 615}, {4140, 1500, 855, 615}, {4125, 2160, 855, 615}, {4260, 3000, 855, 615},
+    {5460, 780, 855, 615}, {5460, 1500, 855, 615}, {5475, 2220, 855, 615},
+};
+
+// The palette labels, three rows of five.
+constexpr float placesLabels[activities::nombreActivites][2] = {
+    {60, 300}, {345, 300}, {630, 300}, {915, 300}, {1200, 300},
+    {60, 558}, {345, 555}, {645, 555}, {915, 555}, {1200, 555},
+    {60, 816}, {345, 810}, {630, 810}, {915, 810}, {1200, 810},
+};
+
+platform::GraphicalButton* boutonDeTitre(QWidget* parent, float left, float top,
+                                         const QString& signe, const QString& bulle) {
+    auto* bouton = new platform::GraphicalButton(parent);
+    bouton->setSymbolMode(true);
+    bouton->setFontSize(8.25);
+    bouton->setCaption(signe);
+    bouton->setBackColor(gris);
+    bouton->setToolTip(bulle);
+    bouton->Move(left, top, 270, 285);
+    return bouton;
+}
+
+notation::PictureBox* boiteImage(QWidget* parent, const Rectangle& place, platform::VbColor fore,
+                                 int bordure, const QString& police) {
+    auto* boite = new notation::PictureBox(parent);
+    boite->setFontName(police);
+    boite->setFontSize(8.25);
+    boite->setBorderStyle(bordure);
+    boite->setBackColor(blancCasse);
+    boite->setForeColor(fore);
+    boite->Move(place.left, place.top, place.width, place.height);
+    return boite;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    // Title bar with the caption only: the window's own buttons replace the system's.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Talvinor"));
+    setWindowIcon(talvinorIcon());
+    setFont(platform::vbFont(comic, 8.25));
+    setAutoFillBackground(true);
+    setBackColor(blancCasse);
+    setForeColor(bleuFonce);
+    setMouseTracking(true);
+    Operations = &activities::directFigureOperations();
+    FinDuProgramme = [this] {
+        hide();
+        QCoreApplication::exit(0);
+    };
+    Fenetre = new platform::WindowFrame(this);
+    resize(platform::twipsToPixels(8280), platform::twipsToPixels(5895));
+    move(platform::twipsToPixels(630), platform::twipsToPixels(2190));
+    buildControls();
+    Fenetre->setResizeHandler([this] { Form_Resize(); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+    for (int n = 1; n <= activities::nombreActivites; ++n) {
+        auto* figure = new figures::FigureControl(this);
+        const Rectangle& place = placesFigures[n - 1];
+        figure->Move(place.left, place.top, place.width, place.height);
+        figure->setAffecter_textedelafigure(false);
+        figure->setNumero_provisoire_pour_imprimer(QString::number(n).rightJustified(2, u'0'));
+        figure->setVersion(QStringLiteral("1.3.3"));
+        const std::string_view script = scripts::figureScript(n);
+        figure->setTextedelafigure(
+            QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())));
+        figure->setVisible(n == 1);
+        figures_[static_cast<std::size_t>(n - 1)] = figure;
+    }
+    // Figures made later lie above the earlier ones; the first must be the one seen once the
+    // others are shown at start-up.
+    Figure(1).ZOrder();
+
+    CommandRéduire = boutonDeTitre(this, 7410, 0, QStringLiteral("0"), QStringLiteral(" Réduire "));
+    CommandAgrandir = boutonDeTitre(this, 7710, 0, QStringLiteral("1"), QStringLiteral("Agrandir"));
+    CommandFin = boutonDeTitre(this, 7995, -15, QStringLiteral("r"), QStringLiteral(" Quitter "));
+
+    PictLogo = boiteImage(this, {0, 0, 1140, 945}, 0x00FF9D95u, 1, comic);
+    PictLogo->setFillColor(0x00FFCCC8u);
+
+    Frame1 = new platform::VbFrame(this);
+    Frame1->setCaption(QStringLiteral("Activité"));
+    Frame1->setBackColor(blancCasse);
+    Frame1->setForeColor(0x00C00000u);
+    Frame1->setFontSize(8.25);
+    Frame1->Move(90, 4140, 1530, 1185);
+    for (int i = 0; i < activities::nombreActivites; ++i) {
+        const activities::Activite& a = activities::activite(static_cast<std::int16_t>(i + 1));
+        auto* label = new platform::VbLabel(Frame1);
+        label->setCaption(a.legende);
+        label->setBackColor(blancCasse);
+        label->setForeColor(bleuFonce);
+        label->setBorderStyle(i == 0 ? 1 : 0);
+        label->setFontSize(8.25);
+        label->setToolTip(a.titre);
+        label->Move(placesLabels[i][0], placesLabels[i][1], 255, 225);
+        labels_[static_cast<std::size_t>(i)] = label;
+        const auto index = static_cast<std::int16_t>(i);
+        connect(label, &platform::VbLabel::clicked, this,
+                [this, index] { LblNumAct_Click(index); });
+        connect(label, &platform::VbLabel::mouseMoved, this,
+                [this, index] { LblNumAct_MouseMove(index); });
+    }
+    connect(Frame1, &platform::VbFrame::mouseMoved, this, [this] { Frame1_MouseMove(); });
+
+    PictTab =
+        boiteImage(this, {390, 1605, 315, 375}, 0x80000008u, 0, QStringLiteral("MS Sans Serif"));
+    PictTab->setFocusPolicy(Qt::StrongFocus);
+    PictDonc = boiteImage(this, {1725, 4020, 6375, 330}, bleuTexte, 0, comic);
+    PictDonc->setVisible(false);
+    PictHypo = boiteImage(this, {1140, 360, 6915, 495}, bleuTexte, 0, comic);
+    PictHypo->setVisible(false);
+
+    Timer1 = new platform::VbTimer(this);
+    Timer1->setInterval(250);
+    connect(Timer1, &platform::VbTimer::tick, this, [this] { Timer1_Timer(); });
+
+    CmdTest = new platform::GraphicalButton(this);
+    CmdTest->setCaption(QStringLiteral("Tester le dessin"));
+    CmdTest->setBackColor(0x00FFCCC8u);
+    CmdTest->setFontSize(8.25);
+    CmdTest->Move(3480, 5100, 2595, 375);
+
+    connect(CommandRéduire, &QAbstractButton::clicked, this, [this] { CommandRéduire_Click(); });
+    connect(CommandAgrandir, &QAbstractButton::clicked, this, [this] { CommandAgrandir_Click(); });
+    connect(CommandFin, &QAbstractButton::clicked, this, [this] { CommandFin_Click(); });
+    connect(CmdTest, &QAbstractButton::clicked, this, [this] { CmdTest_Click(); });
+}
+
+void Form1::setBackColor(platform::VbColor colour) {
+    backColor_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, platform::toQColor(colour));
+    setPalette(p);
+}
+
+void Form1::setForeColor(platform::VbColor colour) {
+    foreColor_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, platform::toQColor(colour));
+    setPalette(p);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over a control are the control's own; only a bare part of the window counts.
+    if (childAt(event->position().toPoint()) == nullptr)
+        Form_MouseMove();
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace talvinor
