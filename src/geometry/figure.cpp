@@ -1,0 +1,387 @@
+#include "geometry/figure.h"
+
+#include "geometry/free_point.h"
+#include "geometry/label.h"
+#include "geometry/model.h"
+#include "geometry/statement_reader.h"
+#include "geometry/test_statement.h"
+#include "geometry/text_util.h"
+#include "geometry/text_writer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvinor::geometry {
+
+namespace {
+
+constexpr std::size_t kMaxLines = 200000;
+
+bool drawable(ObjectKind k) {
+    return k != ObjectKind::Number && k != ObjectKind::Transformation;
+}
+
+FreeConstraint constraintOf(Form f) {
+    switch (f) {
+    case Form::FreeFrame:
+        return FreeConstraint::Frame;
+    case Form::FreeSegment:
+        return FreeConstraint::Segment;
+    case Form::FreeCircle:
+        return FreeConstraint::Circle;
+    case Form::FreeArc:
+        return FreeConstraint::Arc;
+    default:
+        return FreeConstraint::Plane;
+    }
+}
+
+DrawItem makeItem(const FigureModel& m, int index) {
+    const Object& o = m.objects[static_cast<std::size_t>(index)];
+    DrawItem item;
+    item.kind = o.kind;
+    item.name = o.name;
+    item.defined = o.value.defined;
+    item.style = o.style;
+    item.addedByPupil = o.byPupil;
+    if (item.defined) {
+        const Value& v = o.value;
+        item.p1 = v.p;
+        item.p2 = v.q;
+        item.centre = v.centre;
+        item.radius = v.radius;
+        item.startAngle = v.start;
+        item.sweep = o.kind == ObjectKind::Circle ? 2 * 3.14159265358979323846 : v.sweep;
+        item.vertices = v.vertices;
+    }
+    for (const auto& [frame, names] : m.dir.clips) {
+        for (const std::string& n : names) {
+            if (m.findNameOrNotation(n) != index)
+                continue;
+            int f = m.find(frame);
+            if (f >= 0 && m.objects[static_cast<std::size_t>(f)].value.defined) {
+                const Value& fv = m.objects[static_cast<std::size_t>(f)].value;
+                item.clip = Rect{fv.p.x, fv.p.y, fv.q.x, fv.q.y};
+            }
+        }
+    }
+    for (const auto& [target, text] : m.dir.labels)
+        if (m.findNameOrNotation(target) == index)
+            item.label = resolveLabel(text, m);
+    return item;
+}
+
+std::optional<Diagnostic> diagnostic(int line, std::string message) {
+    Diagnostic d;
+    d.line = line;
+    d.column = 1;
+    d.message = std::move(message);
+    return d;
+}
+
+} // namespace
+
+Figure::Figure() : model_(std::make_unique<FigureModel>()) {
+}
+Figure::~Figure() = default;
+Figure::Figure(const Figure& other) : model_(std::make_unique<FigureModel>(*other.model_)) {
+}
+Figure& Figure::operator=(const Figure& other) {
+    if (this != &other)
+        model_ = std::make_unique<FigureModel>(*other.model_);
+    return *this;
+}
+Figure::Figure(Figure&&) noexcept = default;
+Figure& Figure::operator=(Figure&&) noexcept = default;
+
+std::vector<Diagnostic> Figure::load(std::string_view text) {
+    std::uint64_t revision = model_->revision;
+    model_ = std::make_unique<FigureModel>();
+    model_->revision = revision + 1;
+    std::vector<Diagnostic> diagnostics;
+    ReadState state;
+    auto lines = splitLines(text);
+    if (lines.size() > kMaxLines) {
+        diagnostics.push_back(*diagnostic(static_cast<int>(kMaxLines) + 1,
+                                          "texte trop long, lignes suivantes ignorées"));
+        lines.resize(kMaxLines);
+    }
+    int number = 0;
+    for (std::string_view line : lines) {
+        ++number;
+        if (state.ended) {
+            if (!trim(line).empty() && diagnostics.size() < 1000)
+                diagnostics.push_back(*diagnostic(number, "texte après « Fin de la figure »"));
+            continue;
+        }
+        if (auto d = applyLine(*model_, line, number, state); d && diagnostics.size() < 1000)
+            diagnostics.push_back(std::move(*d));
+    }
+    if (auto d = finishReading(state, number))
+        diagnostics.push_back(std::move(*d));
+    model_->refreshAccess();
+    model_->evaluateAll();
+    return diagnostics;
+}
+
+std::optional<Diagnostic> Figure::add(std::string_view lines) {
+    FigureModel trial = *model_;
+    ReadState state;
+    state.byPupil = true;
+    int number = 0;
+    auto split = splitLines(lines);
+    if (split.size() > kMaxLines)
+        return diagnostic(1, "trop de lignes");
+    for (std::string_view line : split) {
+        ++number;
+        if (auto d = applyLine(trial, line, number, state))
+            return d;
+    }
+    if (auto d = finishReading(state, number))
+        return d;
+    trial.refreshAccess();
+    trial.evaluateAll();
+    *model_ = std::move(trial);
+    return std::nullopt;
+}
+
+std::string Figure::text() const {
+    return writeText(*model_);
+}
+
+int Figure::test(std::string_view statement, Diagnostic* why) const {
+    return evaluateTest(*model_, statement, why);
+}
+
+std::optional<double> Figure::value(std::string_view name) const {
+    int i = model_->find(name);
+    if (i < 0)
+        return std::nullopt;
+    const Object& o = model_->objects[static_cast<std::size_t>(i)];
+    if (o.kind != ObjectKind::Number || !o.value.defined)
+        return std::nullopt;
+    return o.value.number;
+}
+
+std::vector<DrawItem> Figure::drawItems() const {
+    std::vector<DrawItem> items;
+    for (std::size_t i = 0; i < model_->objects.size(); ++i) {
+        const Object& o = model_->objects[i];
+        if (!o.alive || o.predefined || o.macroOwner >= 0 || !drawable(o.kind))
+            continue;
+        items.push_back(makeItem(*model_, static_cast<int>(i)));
+    }
+    return items;
+}
+
+std::optional<DrawItem> Figure::item(std::string_view nameOrNotation) const {
+    int i = model_->findNameOrNotation(nameOrNotation);
+    if (i >= 0) {
+        if (model_->objects[static_cast<std::size_t>(i)].macroOwner >= 0)
+            return std::nullopt;
+        return makeItem(*model_, i);
+    }
+    // "(PQ)" names the line through P and Q even when no object carries it.
+    if (nameOrNotation.size() >= 4 && nameOrNotation.front() == '(' &&
+        nameOrNotation.back() == ')') {
+        std::vector<int> pts;
+        auto isPoint = [](const Object& o) { return o.kind == ObjectKind::Point; };
+        if (!splitNames(nameOrNotation.substr(1, nameOrNotation.size() - 2), 2, *model_, nullptr,
+                        isPoint, pts))
+            return std::nullopt;
+        Ref r;
+        r.p = pts[0];
+        r.q = pts[1];
+        DrawItem item;
+        item.kind = ObjectKind::Line;
+        item.name = std::string(nameOrNotation);
+        if (auto l = lineOf(r, *model_)) {
+            item.defined = true;
+            item.p1 = l->first;
+            item.p2 = l->second;
+        }
+        return item;
+    }
+    return std::nullopt;
+}
+
+std::optional<ObjectKind> Figure::kindOf(std::string_view nameOrNotation) const {
+    if (auto it = item(nameOrNotation))
+        return it->kind;
+    int i = model_->find(nameOrNotation);
+    if (i >= 0)
+        return model_->objects[static_cast<std::size_t>(i)].kind;
+    return std::nullopt;
+}
+
+ViewSettings Figure::view() const {
+    return model_->dir.view;
+}
+
+std::vector<FreePoint> Figure::freePoints() const {
+    std::vector<FreePoint> out;
+    for (std::size_t i = 0; i < model_->objects.size(); ++i) {
+        const Object& o = model_->objects[i];
+        if (o.alive && o.macroOwner < 0 && isFree(o.cons.form))
+            out.push_back(*freePoint(o.name));
+    }
+    return out;
+}
+
+std::optional<FreePoint> Figure::freePoint(std::string_view name) const {
+    int i = model_->find(name);
+    if (i < 0)
+        return std::nullopt;
+    const Object& o = model_->objects[static_cast<std::size_t>(i)];
+    if (!o.alive || !isFree(o.cons.form))
+        return std::nullopt;
+    FreePoint p;
+    p.name = o.name;
+    p.constraint = constraintOf(o.cons.form);
+    p.movable = model_->isMovable(i);
+    p.defined = o.value.defined;
+    p.position = o.value.p;
+    auto host = model_->hostOf(o);
+    p.reach = reachOf(o.cons.form, host ? &*host : nullptr, o.value.p);
+    return p;
+}
+
+bool Figure::moveFreePoint(std::string_view name, double x, double y) {
+    int i = model_->find(name);
+    if (i < 0 || !model_->isMovable(i))
+        return false;
+    Object& o = model_->objects[static_cast<std::size_t>(i)];
+    auto host = model_->hostOf(o);
+    double params[2] = {o.params[0], o.params[1]};
+    if (!nearestParams(o.cons.form, host ? &*host : nullptr, {x, y}, params))
+        return false;
+    o.params[0] = params[0];
+    o.params[1] = params[1];
+    model_->evaluateFrom(i);
+    return true;
+}
+
+bool Figure::restoreMemorised() {
+    const auto& cm0 = model_->dir.cm0;
+    if (!cm0 || !cm0->hasValues)
+        return false;
+    std::size_t at = 0;
+    for (const std::string& name : cm0->names) {
+        if (name == "Roxy") {
+            at += 3;
+            continue;
+        }
+        int i = model_->find(name);
+        if (i < 0 || !isFree(model_->objects[static_cast<std::size_t>(i)].cons.form))
+            continue;
+        Object& o = model_->objects[static_cast<std::size_t>(i)];
+        int count = parameterCount(o.cons.form);
+        if (at + static_cast<std::size_t>(count) > cm0->values.size())
+            break;
+        for (int k = 0; k < count; ++k) {
+            double v = cm0->values[at + static_cast<std::size_t>(k)];
+            if (o.cons.form == Form::FreeFrame || o.cons.form == Form::FreeSegment ||
+                o.cons.form == Form::FreeArc)
+                v = std::clamp(v, 0.0, 1.0);
+            o.params[k] = v;
+        }
+        at += static_cast<std::size_t>(count);
+    }
+    model_->evaluateAll();
+    return true;
+}
+
+const AccessLists& Figure::access() const {
+    return model_->access;
+}
+
+bool Figure::optionForbidden(std::string_view chain) const {
+    for (const std::string& f : model_->access.forbiddenOptions) {
+        if (chain == f)
+            return true;
+        if (chain.size() > f.size() && chain.starts_with(f) && chain[f.size()] == '-')
+            return true;
+    }
+    return false;
+}
+
+bool Figure::isValidNewName(std::string_view name) const {
+    if (name.empty() || name.size() > maxNameLength || !isLetter(name.front()))
+        return false;
+    for (char c : name)
+        if (!isLetter(c) && !isDigit(c) && c != '\'')
+            return false;
+    static constexpr std::array<std::string_view, 6> reserved = {"vec", "dist", "int",
+                                                                 "min", "max",  "ou"};
+    if (std::find(reserved.begin(), reserved.end(), name) != reserved.end())
+        return false;
+    return model_->findNameOrNotation(name) < 0;
+}
+
+std::optional<Diagnostic> Figure::remove(std::string_view nameOrNotation) {
+    int i = model_->findNameOrNotation(nameOrNotation);
+    if (i < 0)
+        return diagnostic(1, "objet inconnu « " + std::string(nameOrNotation) + " »");
+    if (model_->objects[static_cast<std::size_t>(i)].predefined)
+        return diagnostic(1, "objet prédéfini « " + std::string(nameOrNotation) + " »");
+    std::vector<int> gone = model_->downstreamOf(i);
+    gone.push_back(i);
+    std::vector<char> removed(model_->objects.size(), 0);
+    for (int g : gone)
+        removed[static_cast<std::size_t>(g)] = 1;
+    for (std::size_t k = 0; k < model_->objects.size(); ++k) {
+        Object& o = model_->objects[k];
+        if (o.macroOwner >= 0 && removed[static_cast<std::size_t>(o.macroOwner)])
+            removed[k] = 1;
+    }
+    // A point glued to a removed one is released rather than removed.
+    for (std::size_t k = 0; k < model_->objects.size(); ++k) {
+        Object& o = model_->objects[k];
+        if (!removed[k] && o.glue >= 0 && removed[static_cast<std::size_t>(o.glue)]) {
+            std::erase(o.deps, o.glue);
+            o.glue = -1;
+        }
+    }
+    for (std::size_t k = 0; k < model_->objects.size(); ++k) {
+        if (!removed[k])
+            continue;
+        Object& o = model_->objects[k];
+        o.alive = false;
+        model_->byName.erase(o.name);
+    }
+    std::erase_if(model_->dir.glueOrder,
+                  [&](int p) { return removed[static_cast<std::size_t>(p)] != 0; });
+    model_->structureChanged();
+    model_->evaluateAll();
+    return std::nullopt;
+}
+
+std::optional<Diagnostic> Figure::rename(std::string_view oldName, std::string_view newName) {
+    int i = model_->find(oldName);
+    if (i < 0 || model_->objects[static_cast<std::size_t>(i)].predefined)
+        return diagnostic(1, "objet inconnu « " + std::string(oldName) + " »");
+    if (!isValidNewName(newName))
+        return diagnostic(1, "nom refusé « " + std::string(newName) + " »");
+    Object& o = model_->objects[static_cast<std::size_t>(i)];
+    if (!o.source.starts_with(o.name + " ") && !o.source.starts_with(o.name + ":"))
+        return diagnostic(1, "un objet nommé par sa notation ne se renomme pas");
+    // Only an object nothing is built on can be renamed: the texts of its dependents name it.
+    for (const Object& other : model_->objects)
+        if (other.alive && std::find(other.deps.begin(), other.deps.end(), i) != other.deps.end())
+            return diagnostic(1, "d'autres objets sont construits sur « " + o.name + " »");
+    model_->byName.erase(o.name);
+    o.source = std::string(newName) + o.source.substr(o.name.size());
+    for (auto& [target, text] : model_->dir.labels)
+        if (target == o.name)
+            target = std::string(newName);
+    o.name = std::string(newName);
+    model_->byName[o.name] = i;
+    model_->structureChanged();
+    return std::nullopt;
+}
+
+std::uint64_t Figure::revision() const {
+    return model_->revision;
+}
+
+} // namespace talvinor::geometry

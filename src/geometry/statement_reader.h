@@ -1,0 +1,38 @@
+#pragma once
+
+#include "geometry/model.h"
+
+#include <optional>
+#include <string_view>
+
+namespace talvinor::geometry {
+
+constexpr std::size_t kMaxLineLength = 4096;
+constexpr std::size_t kMaxObjects = 20000;
+
+// What a reader carries from one line to the next: an open macro block or comment.
+struct ReadState {
+    bool inMacro = false;
+    MacroDef macro;
+    bool afterInterface = false;
+    bool inComment = false;
+    bool ended = false;
+    bool byPupil = false;
+};
+
+// Reads one line and applies it to the model. On a diagnostic the model is unchanged.
+std::optional<Diagnostic> applyLine(FigureModel& model, std::string_view line, int lineNumber,
+                                    ReadState& state);
+
+// A diagnostic for a reader state left open at the end of a text (a macro block not closed).
+std::optional<Diagnostic> finishReading(const ReadState& state, int lastLine);
+
+// Whether `s` is made of name characters only (letters, digits, primes), with a letter first.
+bool isNameSyntax(std::string_view s);
+// A name, or a notation "(PQ)", "[PQ]", "[PQ)".
+bool isNameOrNotationSyntax(std::string_view s);
+
+// The attribute words of an "Objet dessinable" line; false with the offending word otherwise.
+bool parseStyle(std::string_view words, Style& style, std::string& badWord);
+
+} // namespace talvinor::geometry

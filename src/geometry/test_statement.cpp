@@ -1,0 +1,219 @@
+#include "geometry/test_statement.h"
+
+#include "geometry/line_cursor.h"
+#include "geometry/statement_reader.h"
+#include "geometry/text_util.h"
+
+#include <cmath>
+
+namespace talvinor::geometry {
+
+namespace {
+
+// What a name or notation stands for in a test: an object's value, or the line through two
+// points written as "(PQ)" when no object has that notation.
+struct Shape {
+    ObjectKind kind = ObjectKind::Point;
+    Value value;
+};
+
+bool isPoint(const Object& o) {
+    return o.kind == ObjectKind::Point;
+}
+
+std::optional<Shape> shapeOf(const FigureModel& m, std::string_view s) {
+    int i = m.findNameOrNotation(s);
+    if (i >= 0) {
+        const Object& o = m.objects[static_cast<std::size_t>(i)];
+        return Shape{o.kind, o.value};
+    }
+    if (s.size() >= 4 && s.front() == '(' && s.back() == ')') {
+        std::vector<int> pts;
+        if (!splitNames(s.substr(1, s.size() - 2), 2, m, nullptr, isPoint, pts))
+            return std::nullopt;
+        Ref r;
+        r.p = pts[0];
+        r.q = pts[1];
+        auto l = lineOf(r, m);
+        Shape sh;
+        sh.kind = ObjectKind::Line;
+        if (l) {
+            sh.value.defined = true;
+            sh.value.p = l->first;
+            sh.value.q = l->second;
+        }
+        return sh;
+    }
+    return std::nullopt;
+}
+
+double distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double distanceToLine(Vec2 p, const Value& l) {
+    double dx = l.q.x - l.p.x;
+    double dy = l.q.y - l.p.y;
+    double len = std::hypot(dx, dy);
+    if (len == 0)
+        return distance(p, l.p);
+    return std::abs((p.x - l.p.x) * dy - (p.y - l.p.y) * dx) / len;
+}
+
+bool sameLine(const Value& a, const Value& b) {
+    return distanceToLine(b.p, a) <= kEqualityTolerance &&
+           distanceToLine(b.q, a) <= kEqualityTolerance &&
+           distanceToLine(a.p, b) <= kEqualityTolerance &&
+           distanceToLine(a.q, b) <= kEqualityTolerance;
+}
+
+bool equal(const Shape& a, const Shape& b) {
+    if (!a.value.defined || !b.value.defined)
+        return false;
+    constexpr double tol = kEqualityTolerance;
+    if (a.kind == ObjectKind::Point && b.kind == ObjectKind::Point)
+        return distance(a.value.p, b.value.p) <= tol;
+    if (a.kind == ObjectKind::Segment && b.kind == ObjectKind::Segment)
+        return (distance(a.value.p, b.value.p) <= tol && distance(a.value.q, b.value.q) <= tol) ||
+               (distance(a.value.p, b.value.q) <= tol && distance(a.value.q, b.value.p) <= tol);
+    if (isLinear(a.kind) && isLinear(b.kind))
+        return sameLine(a.value, b.value);
+    if (a.kind == ObjectKind::Circle && b.kind == ObjectKind::Circle)
+        return distance(a.value.centre, b.value.centre) <= tol &&
+               std::abs(a.value.radius - b.value.radius) <= tol;
+    if (a.kind == ObjectKind::Number && b.kind == ObjectKind::Number)
+        return std::abs(a.value.number - b.value.number) <= tol;
+    return false;
+}
+
+// Reads "X" up to the literal `until` (or to the end when empty), as a name or notation.
+bool operand(LineCursor& c, std::string_view until, std::string& out) {
+    std::string_view rest = c.rest();
+    std::size_t end = until.empty() ? rest.size() : rest.find(until);
+    if (end == std::string_view::npos)
+        return c.fail("« " + std::string(trim(until)) + " » attendu");
+    std::string_view x = rest.substr(0, end);
+    if (!isNameOrNotationSyntax(x))
+        return c.fail("nom ou notation attendu");
+    out = std::string(x);
+    c.pos += end + until.size();
+    return true;
+}
+
+int fails(LineCursor& c, Diagnostic* why, std::string message) {
+    c.fail(std::move(message));
+    if (why)
+        *why = *c.error;
+    return 1;
+}
+
+} // namespace
+
+int evaluateTest(const FigureModel& m, std::string_view statement, Diagnostic* why) {
+    if (statement.size() > kMaxLineLength)
+        statement = statement.substr(0, kMaxLineLength + 1);
+    std::string_view body = trimRight(statement);
+    while (!body.empty() && (body.back() == '\r' || body.back() == '\n'))
+        body = trimRight(body.substr(0, body.size() - 1));
+    LineCursor c(body, 1, body.size() - trimLeft(body).size());
+    auto unreadable = [&]() {
+        if (!c.error)
+            c.fail("énoncé de test illisible");
+        if (why)
+            *why = *c.error;
+        return 2;
+    };
+    if (statement.size() > kMaxLineLength) {
+        c.fail("énoncé trop long");
+        return unreadable();
+    }
+    std::string x;
+    std::string y;
+    if (c.eat("Teste égalité des valeurs de ")) {
+        if (!operand(c, " et ", x))
+            return unreadable();
+        std::size_t at = c.pos;
+        auto k = parseNumber(trim(c.rest()));
+        if (!k) {
+            c.failAt(at, "nombre attendu");
+            return unreadable();
+        }
+        int n = m.find(x);
+        if (n < 0 || m.objects[static_cast<std::size_t>(n)].kind != ObjectKind::Number)
+            return fails(c, why, "nombre inconnu " + x);
+        const Value& v = m.objects[static_cast<std::size_t>(n)].value;
+        return v.defined && std::abs(v.number - *k) <= kEqualityTolerance ? 0 : 1;
+    }
+    if (c.eat("Teste égalité de ")) {
+        if (!operand(c, " et ", x) || !operand(c, "", y))
+            return unreadable();
+        auto a = shapeOf(m, x);
+        auto b = shapeOf(m, y);
+        if (!a || !b)
+            return fails(c, why, "objet inconnu " + (!a ? x : y));
+        return equal(*a, *b) ? 0 : 1;
+    }
+    if (c.eat("Teste existence d'un objet ")) {
+        if (!operand(c, "", x))
+            return unreadable();
+        if (m.findNameOrNotation(x) >= 0)
+            return 0;
+        // A segment or line built under another name still has that notation.
+        if (x.size() >= 4 && (x.front() == '[' || x.front() == '(')) {
+            std::vector<int> pts;
+            if (!splitNames(std::string_view(x).substr(1, x.size() - 2), 2, m, nullptr, isPoint,
+                            pts))
+                return 1;
+            Ref::Notation want = x.front() == '('  ? Ref::Notation::Line
+                                 : x.back() == ']' ? Ref::Notation::Segment
+                                                   : Ref::Notation::Ray;
+            for (const Object& o : m.objects) {
+                if (!o.alive || o.cons.refs.size() != 1)
+                    continue;
+                const Ref& r = o.cons.refs[0];
+                bool sameEnds = (r.p == pts[0] && r.q == pts[1]) ||
+                                (want != Ref::Notation::Ray && r.p == pts[1] && r.q == pts[0]);
+                bool sameKind =
+                    (want == Ref::Notation::Line && o.cons.form == Form::LineThrough) ||
+                    (want == Ref::Notation::Segment && o.cons.form == Form::SegmentThrough) ||
+                    (want == Ref::Notation::Ray && o.cons.form == Form::RayThrough);
+                if (sameEnds && sameKind)
+                    return 0;
+            }
+        }
+        return 1;
+    }
+    if (c.eat("Teste point ")) {
+        if (!operand(c, " sur ", x) || !operand(c, "", y))
+            return unreadable();
+        auto p = shapeOf(m, x);
+        auto d = shapeOf(m, y);
+        if (!p || !d)
+            return fails(c, why, "objet inconnu " + (!p ? x : y));
+        if (p->kind != ObjectKind::Point || !isLinear(d->kind))
+            return fails(c, why, "il faut un point et une droite");
+        if (!p->value.defined || !d->value.defined)
+            return 1;
+        return distanceToLine(p->value.p, d->value) <= kEqualityTolerance ? 0 : 1;
+    }
+    if (c.eat("Teste orthogonalité des droites ")) {
+        if (!operand(c, " et ", x) || !operand(c, "", y))
+            return unreadable();
+        auto a = shapeOf(m, x);
+        auto b = shapeOf(m, y);
+        if (!a || !b)
+            return fails(c, why, "objet inconnu " + (!a ? x : y));
+        if (!isLinear(a->kind) || !isLinear(b->kind))
+            return fails(c, why, "il faut deux droites");
+        if (!a->value.defined || !b->value.defined)
+            return 1;
+        double ux = a->value.q.x - a->value.p.x, uy = a->value.q.y - a->value.p.y;
+        double vx = b->value.q.x - b->value.p.x, vy = b->value.q.y - b->value.p.y;
+        double cosine = (ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+        return std::abs(cosine) <= kEqualityTolerance ? 0 : 1;
+    }
+    c.fail("forme de test inconnue");
+    return unreadable();
+}
+
+} // namespace talvinor::geometry

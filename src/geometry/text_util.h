@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvinor::geometry {
+
+// Lines of a text separated by CR LF, a lone CR or a lone LF, without their ends.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+std::string_view trimLeft(std::string_view s);
+std::string_view trimRight(std::string_view s);
+std::string_view trim(std::string_view s);
+
+// 1-based column of byte offset `offset` in `line`, counting UTF-8 code points.
+int columnOf(std::string_view line, std::size_t offset);
+
+// A number of the language: optional minus, digits, optional point and digits. Read whatever
+// the locale.
+std::optional<double> parseNumber(std::string_view s);
+
+// The shortest fixed-point text with "." that reads back to the same double.
+std::string formatNumber(double v);
+
+// Name characters: ASCII letters, digits, the prime ' and, inside macros, the double quote.
+bool isNameChar(char c);
+bool isLetter(char c);
+bool isDigit(char c);
+
+} // namespace talvinor::geometry
