@@ -1,10 +1,35 @@
 #include "figures/figure_control.h"
 
+#include "figures/normal_mode.h"
+#include "figures/point_picker.h"
+#include "figures/scene_painter.h"
+#include "figures/view_content.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
 namespace talvinor::figures {
 
-// Placeholder until the engine-backed control lands: keeps the text, evaluates nothing.
+namespace {
+
+// The one place where the engine's UTF-8 meets Qt's UTF-16.
+std::string toEngine(const QString& text) {
+    return text.toStdString();
+}
+
+QString fromEngine(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
 FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(this) {
     setToolTip(QStringLiteral(" Clique sur la figure pour l'activer "));
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    mode_ = std::make_unique<NormalMode>(modeHost());
 }
 
 FigureControl::~FigureControl() = default;
@@ -15,26 +40,212 @@ QString FigureControl::textedelafigure() const {
 
 void FigureControl::setTextedelafigure(const QString& text) {
     text_ = text;
+    recharger_texte(text);
 }
 
 void FigureControl::ajouter_texte(const QString& lines) {
-    text_ += QLatin1Char('\r') + lines;
+    diagnostics_.clear();
+    if (const auto why = figure_.add(toEngine(lines)))
+        diagnostics_.append(fromEngine(why->text()));
+    textChanged();
 }
 
-std::int16_t FigureControl::resultat_test(const QString&) {
-    return 1;
+std::int16_t FigureControl::resultat_test(const QString& statement) {
+    diagnostics_.clear();
+    geometry::Diagnostic why;
+    const int result = figure_.test(toEngine(statement), &why);
+    if (result == 2)
+        diagnostics_.append(fromEngine(why.text()));
+    return static_cast<std::int16_t>(result);
 }
 
 QString FigureControl::texte_actuel() const {
-    return text_;
+    return fromEngine(figure_.text());
 }
 
 void FigureControl::recharger_texte(const QString& text) {
-    text_ = text;
+    diagnostics_.clear();
+    for (const geometry::Diagnostic& why : figure_.load(toEngine(text)))
+        diagnostics_.append(fromEngine(why.text()));
+    textChanged();
 }
 
-double FigureControl::valeur_reelle(const QString&) {
+double FigureControl::valeur_reelle(const QString& name) {
+    diagnostics_.clear();
+    if (const auto value = figure_.value(toEngine(name)))
+        return *value;
+    diagnostics_.append(QStringLiteral("valeur inconnue : « %1 »").arg(name));
     return 0.0;
+}
+
+void FigureControl::textChanged() {
+    itemsStale_ = true;
+    scene_.reset();
+    // A reload while the pupil drags (the live statements' timer) keeps the framing; it is
+    // fitted again once the point is let go.
+    viewStale_ = true;
+    update();
+}
+
+const std::vector<geometry::DrawItem>& FigureControl::drawItems() {
+    if (itemsStale_) {
+        items_ = figure_.drawItems();
+        itemsStale_ = false;
+    }
+    return items_;
+}
+
+const SceneMetrics& FigureControl::metrics() {
+    if (metricsHeight_ != height()) {
+        metrics_ = SceneMetrics::forHeight(height());
+        metricsHeight_ = height();
+    }
+    return metrics_;
+}
+
+const ViewMapping& FigureControl::view() {
+    if (viewStale_ && !isDragging()) {
+        const QSizeF area = size();
+        view_ = fitView(viewContent(figure_, area, metrics()), area, viewMargin(area));
+        viewStale_ = false;
+        scene_.reset();
+    }
+    return view_;
+}
+
+const Scene& FigureControl::scene() {
+    const ViewMapping& mapping = view();
+    if (!scene_)
+        scene_ = buildScene(drawItems(), mapping, size(), metrics());
+    return *scene_;
+}
+
+void FigureControl::setInteractionMode(std::unique_ptr<InteractionMode> mode) {
+    enterMode(std::move(mode));
+    applyPendingMode();
+}
+
+void FigureControl::enterMode(std::unique_ptr<InteractionMode> mode) {
+    pendingMode_ = mode ? std::move(mode) : std::make_unique<NormalMode>(modeHost());
+}
+
+void FigureControl::applyPendingMode() {
+    if (!pendingMode_)
+        return;
+    const bool wasDragging = isDragging();
+    mode_ = std::move(pendingMode_);
+    if (wasDragging && !isDragging() && viewStale_)
+        update();
+}
+
+void FigureControl::showPointer(std::optional<Qt::CursorShape> shape) {
+    if (shape)
+        setCursor(*shape);
+    else
+        unsetCursor();
+}
+
+void FigureControl::selectPoint(std::optional<std::string> point) {
+    selected_ = std::move(point);
+}
+
+void FigureControl::figureChanged() {
+    itemsStale_ = true;
+    scene_.reset();
+    repaint();
+}
+
+void FigureControl::lookChanged() {
+    update();
+}
+
+std::vector<Highlight> FigureControl::highlights() {
+    std::vector<Highlight> out;
+    const auto spotOf = [&](const std::string& name) -> std::optional<QPointF> {
+        const auto point = figure_.freePoint(name);
+        if (!point || !point->defined)
+            return std::nullopt;
+        return visibleSpot(*point, drawItems(), view());
+    };
+    if (const auto marked = mode_->highlighted()) {
+        if (const auto at = spotOf(marked->first))
+            out.push_back({marked->second, *at});
+    }
+    if (selected_ && hasFocus() && !isDragging()) {
+        if (const auto at = spotOf(*selected_))
+            out.push_back({Highlight::Kind::Selected, *at});
+    }
+    return out;
+}
+
+bool FigureControl::event(QEvent* e) {
+    // Tab and Shift+Tab choose among the figure's points instead of leaving the figure.
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            const bool used = mode_->keyPress(*key);
+            applyPendingMode();
+            if (used)
+                return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void FigureControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Scene& drawn = scene();
+    paintScene(painter, size(), drawn, metrics(), highlights());
+}
+
+void FigureControl::resizeEvent(QResizeEvent* e) {
+    viewStale_ = true;
+    scene_.reset();
+    QWidget::resizeEvent(e);
+}
+
+void FigureControl::mousePressEvent(QMouseEvent* e) {
+    const bool used = mode_->mousePress(*e);
+    applyPendingMode();
+    if (!used)
+        QWidget::mousePressEvent(e);
+}
+
+void FigureControl::mouseMoveEvent(QMouseEvent* e) {
+    const bool used = mode_->mouseMove(*e);
+    applyPendingMode();
+    if (!used)
+        QWidget::mouseMoveEvent(e);
+}
+
+void FigureControl::mouseReleaseEvent(QMouseEvent* e) {
+    const bool used = mode_->mouseRelease(*e);
+    applyPendingMode();
+    if (!used)
+        QWidget::mouseReleaseEvent(e);
+}
+
+void FigureControl::keyPressEvent(QKeyEvent* e) {
+    const bool used = mode_->keyPress(*e);
+    applyPendingMode();
+    if (!used)
+        QWidget::keyPressEvent(e);
+}
+
+void FigureControl::leaveEvent(QEvent* e) {
+    mode_->pointerLeft();
+    applyPendingMode();
+    QWidget::leaveEvent(e);
+}
+
+void FigureControl::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void FigureControl::focusOutEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 } // namespace talvinor::figures

@@ -1,16 +1,25 @@
 #pragma once
 
+#include "figures/interaction_mode.h"
+#include "figures/scene.h"
+#include "figures/view_mapping.h"
+#include "geometry/figure.h"
 #include "platform/twip_geometry.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace talvinor::figures {
 
 // The interactive figure: one instance per activity. The window speaks to it only through the
 // five operations and the container members below; all positions are in twips.
-class FigureControl : public QWidget, public platform::TwipGeometry {
+class FigureControl : public QWidget, public platform::TwipGeometry, private ModeHost {
     Q_OBJECT
 public:
     explicit FigureControl(QWidget* parent = nullptr);
@@ -38,7 +47,65 @@ public:
     void ZOrder() { raise(); }
     QString Tag;
 
+    // What the last operation could not read or answer, in French; empty when all went well.
+    const QStringList& diagnostics() const { return diagnostics_; }
+
+    // For the construction tools and for tests: the engine figure, the view and what is drawn.
+    const geometry::Figure& engineFigure() const { return figure_; }
+    const ViewMapping& view();
+    const Scene& scene();
+    const SceneMetrics& metrics();
+    // The movable free point the keyboard works on, and whether a drag holds the view still.
+    std::optional<std::string> keyboardPoint() const { return selected_; }
+    bool isDragging() const { return mode_ && mode_->dragging(); }
+    // Puts another interaction mode in place (a construction tool); it takes over from the
+    // next event. Null returns to the normal mode.
+    void setInteractionMode(std::unique_ptr<InteractionMode> mode);
+    ModeHost& modeHost() { return *this; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    // ModeHost
+    geometry::Figure& figure() override { return figure_; }
+    const std::vector<geometry::DrawItem>& drawItems() override;
+    const ViewMapping& viewMapping() override { return view(); }
+    const SceneMetrics& sceneMetrics() override { return metrics(); }
+    void enterMode(std::unique_ptr<InteractionMode> mode) override;
+    void showPointer(std::optional<Qt::CursorShape> shape) override;
+    std::optional<std::string> selectedPoint() const override { return selected_; }
+    void selectPoint(std::optional<std::string> point) override;
+    void figureChanged() override;
+    void lookChanged() override;
+
+    void textChanged(); // after the engine's text was changed from outside
+    void applyPendingMode();
+    std::vector<Highlight> highlights();
+
+    geometry::Figure figure_;
+    std::unique_ptr<InteractionMode> mode_;
+    std::unique_ptr<InteractionMode> pendingMode_;
+    std::optional<std::string> selected_;
+
+    std::vector<geometry::DrawItem> items_;
+    bool itemsStale_ = true;
+    ViewMapping view_;
+    bool viewStale_ = true;
+    std::optional<Scene> scene_;
+    SceneMetrics metrics_;
+    double metricsHeight_ = -1.0;
+
+    QStringList diagnostics_;
     bool affecter_ = false;
     QString numero_;
     QString version_ = QStringLiteral("1.3.3");
