@@ -36,10 +36,17 @@ PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent), TwipGeometry(this), fontName_(designFont),
       font_(platform::vbFont(designFont, designFontSize)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    applyFont(font_);
     fitImagesToBox();
 }
 
+PictureBox::~PictureBox() {
+    finishPainting();
+}
+
 void PictureBox::setAutoRedraw(bool on) {
+    if (on != autoRedraw_)
+        finishPainting();
     autoRedraw_ = on;
 }
 
@@ -57,7 +64,27 @@ void PictureBox::setFontName(const QString& family) {
 }
 
 void PictureBox::applyFont(QFont font) {
+    flushText();
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
+    font.setKerning(false);
     font_ = std::move(font);
+    metrics_.reset();
+    characterWidths_.clear();
+}
+
+const QFontMetricsF& PictureBox::metrics() const {
+    if (!metrics_)
+        metrics_.emplace(font_, &measuring_);
+    return *metrics_;
+}
+
+float PictureBox::characterWidth(QChar character) const {
+    const auto found = characterWidths_.constFind(character.unicode());
+    if (found != characterWidths_.cend())
+        return *found;
+    const auto width = static_cast<float>(metrics().horizontalAdvance(character));
+    characterWidths_.insert(character.unicode(), width);
+    return width;
 }
 
 float PictureBox::ScaleWidth() const {
@@ -68,12 +95,18 @@ float PictureBox::ScaleHeight() const {
     return toTwips(drawingAreaPixels().height());
 }
 
+void PictureBox::setForeColor(VbColor colour) {
+    flushText();
+    foreColor_ = colour;
+}
+
 void PictureBox::setDrawWidth(int pixels) {
     drawWidth_ = pixels > 0 ? pixels : 1;
 }
 
 void PictureBox::setBackColor(VbColor colour) {
     backColor_ = colour;
+    finishPainting();
     fitImagesToBox();
     persistent_.fill(platform::toQColor(backColor_));
     transient_.fill(Qt::transparent);
@@ -85,7 +118,8 @@ void PictureBox::setBorderStyle(int style) {
     update();
 }
 
-QImage PictureBox::shownImage() const {
+QImage PictureBox::shownImage() {
+    finishPainting();
     QImage shown = persistent_;
     if (shown.isNull())
         return shown;
@@ -95,32 +129,53 @@ QImage PictureBox::shownImage() const {
 }
 
 float PictureBox::lineWidth(QStringView line) const {
-    return toTwips(QFontMetricsF(font_, &measuring_).horizontalAdvance(line.toString()));
+    double pixels = 0.0;
+    for (const QChar character : line) {
+        // A character outside the basic plane is measured with its other half, as it prints.
+        if (character.isSurrogate())
+            return toTwips(metrics().horizontalAdvance(line.toString()));
+        pixels += static_cast<double>(characterWidth(character));
+    }
+    return toTwips(pixels);
 }
 
 float PictureBox::lineHeight() const {
-    return toTwips(QFontMetricsF(font_, &measuring_).height());
+    return toTwips(metrics().height());
 }
 
+// Characters printed one after another on one line are drawn as one run: without shaping, a run
+// lands exactly where its characters would, at a fraction of the cost.
 void PictureBox::drawText(float x, float y, QStringView line) {
-    QImage& image = target();
-    if (image.isNull())
+    const float width = lineWidth(line);
+    if (run_ && run_->y == y && run_->endX == x) {
+        run_->text += line;
+        run_->endX += width;
         return;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font_);
-    painter.setPen(platform::toQColor(foreColor_));
-    const QFontMetricsF metrics(font_, &measuring_);
-    painter.drawText(QPointF(toPixels(x), toPixels(y) + metrics.ascent()), line.toString());
+    }
+    flushText();
+    run_ = TextRun{line.toString(), x, y, x + width};
     update();
 }
 
-void PictureBox::drawStroke(float x1, float y1, float x2, float y2, VbColor colour) {
-    QImage& image = target();
-    if (image.isNull())
+void PictureBox::flushText() {
+    if (!run_)
         return;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const TextRun run = std::move(*run_);
+    run_.reset();
+    QPainter& painter = painterOnTarget();
+    if (!painter.isActive())
+        return;
+    painter.setFont(font_);
+    painter.setPen(platform::toQColor(foreColor_));
+    painter.drawText(QPointF(toPixels(run.x), toPixels(run.y) + metrics().ascent()), run.text);
+}
+
+void PictureBox::drawStroke(float x1, float y1, float x2, float y2, VbColor colour) {
+    flushText();
+    update();
+    QPainter& painter = painterOnTarget();
+    if (!painter.isActive())
+        return;
     QPen pen(platform::toQColor(colour));
     pen.setWidthF(drawWidth_);
     pen.setCapStyle(Qt::RoundCap);
@@ -129,10 +184,11 @@ void PictureBox::drawStroke(float x1, float y1, float x2, float y2, VbColor colo
     const QPointF centre(0.5, 0.5);
     painter.drawLine(QPointF(toPixels(x1), toPixels(y1)) + centre,
                      QPointF(toPixels(x2), toPixels(y2)) + centre);
-    update();
 }
 
 void PictureBox::clearImage() {
+    run_.reset();
+    finishPainting();
     fitImagesToBox();
     if (autoRedraw_)
         persistent_.fill(platform::toQColor(backColor_));
@@ -141,6 +197,7 @@ void PictureBox::clearImage() {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    finishPainting();
     fitImagesToBox();
     QPainter painter(this);
     painter.fillRect(rect(), platform::toQColor(backColor_));
@@ -161,6 +218,7 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 }
 
 void PictureBox::hideEvent(QHideEvent* event) {
+    finishPainting();
     transient_.fill(Qt::transparent);
     QWidget::hideEvent(event);
 }
@@ -173,7 +231,7 @@ QSize PictureBox::drawingAreaPixels() const {
 QImage PictureBox::blankImage(QSize logicalSize, qreal ratio, bool transparent) const {
     const QSize device(static_cast<int>(std::ceil(logicalSize.width() * ratio)),
                        static_cast<int>(std::ceil(logicalSize.height() * ratio)));
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    QImage image(device, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.setDotsPerMeterX(dotsPerMetre());
     image.setDotsPerMeterY(dotsPerMetre());
@@ -192,6 +250,7 @@ void PictureBox::fitImagesToBox() {
     imageArea_ = area;
     imageRatio_ = ratio;
     imageDotsPerMetre_ = dotsPerMetre();
+    finishPainting();
     const auto carryOver = [&](const QImage& old, bool transparent) {
         QImage fresh = blankImage(area, ratio, transparent);
         if (!old.isNull() && !fresh.isNull()) {
@@ -203,11 +262,27 @@ void PictureBox::fitImagesToBox() {
     persistent_ = carryOver(persistent_, false);
     transient_ = carryOver(transient_, true);
     measuring_ = blankImage(QSize(1, 1), ratio, true);
+    metrics_.reset();
+    characterWidths_.clear();
 }
 
-QImage& PictureBox::target() {
+QPainter& PictureBox::painterOnTarget() {
     fitImagesToBox();
-    return autoRedraw_ ? persistent_ : transient_;
+    QImage* target = autoRedraw_ ? &persistent_ : &transient_;
+    if (painter_ && painted_ != target)
+        finishPainting();
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        painted_ = target;
+        if (!target->isNull() && painter_->begin(target))
+            painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    }
+    return *painter_;
+}
+
+void PictureBox::finishPainting() {
+    flushText();
+    painter_.reset();
 }
 
 } // namespace talvinor::notation

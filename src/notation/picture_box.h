@@ -4,8 +4,13 @@
 #include "platform/twip_geometry.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 namespace talvinor::notation {
 
@@ -17,6 +22,7 @@ namespace talvinor::notation {
 class PictureBox : public QWidget, public platform::TwipGeometry, public Surface {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     bool AutoRedraw() const override { return autoRedraw_; }
     void setAutoRedraw(bool on) override;
@@ -33,7 +39,7 @@ public:
     int DrawWidth() const override { return drawWidth_; }
     void setDrawWidth(int pixels) override;
     VbColor ForeColor() const override { return foreColor_; }
-    void setForeColor(VbColor colour) override { foreColor_ = colour; }
+    void setForeColor(VbColor colour) override;
     VbColor BackColor() const override { return backColor_; }
     // Like the window system's picture box, a new back colour also erases the box.
     void setBackColor(VbColor colour) override;
@@ -48,7 +54,7 @@ public:
     bool Visible() const { return !isHidden(); }
 
     // What the box shows now, in device pixels (persistent image with the unkept drawing on it).
-    QImage shownImage() const;
+    QImage shownImage();
 
 protected:
     float lineWidth(QStringView line) const override;
@@ -66,8 +72,12 @@ private:
     QSize drawingAreaPixels() const;
     QImage blankImage(QSize logicalSize, qreal ratio, bool transparent) const;
     void fitImagesToBox();
-    QImage& target();
+    QPainter& painterOnTarget();
+    void finishPainting();
+    void flushText();
     void applyFont(QFont font);
+    const QFontMetricsF& metrics() const;
+    float characterWidth(QChar character) const;
 
     bool autoRedraw_ = false;
     QString fontName_;
@@ -82,6 +92,20 @@ private:
     QImage transient_;
     // Measures on a device with the images' resolution, so measuring matches printing.
     QImage measuring_;
+    // Measuring shapes no text: a line is as wide as the sum of its characters, and printed so.
+    mutable std::optional<QFontMetricsF> metrics_;
+    mutable QHash<char16_t, float> characterWidths_;
+    // Kept open between marks while drawing goes on, ended before the image is shown or changed.
+    std::unique_ptr<QPainter> painter_;
+    // Printed text not yet drawn: the characters printed one after another from (x, y).
+    struct TextRun {
+        QString text;
+        float x;
+        float y;
+        float endX;
+    };
+    std::optional<TextRun> run_;
+    QImage* painted_ = nullptr;
     QSize imageArea_{-1, -1};
     qreal imageRatio_ = 0.0;
     int imageDotsPerMetre_ = 0;

@@ -2,7 +2,6 @@
 #include "notation/proof_writer.h"
 #include "platform/twips.h"
 
-#include <QApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -12,6 +11,10 @@ namespace {
 constexpr VbColor paper = 0xF0FBFF;
 constexpr VbColor ink = 0x800000;
 constexpr float twipsPerPixel = 15.0f;
+
+int pixels(float twips) {
+    return static_cast<int>(twips / twipsPerPixel);
+}
 
 class PictureBoxTest : public ::testing::Test {
 protected:
@@ -24,19 +27,23 @@ protected:
     }
     void TearDown() override { platform::setTwipsPerPixelForTests(0.0); }
 
-    // Pixels of the shown box (as its paint event draws it) inside a rectangle given in twips
-    // that differ from the back colour.
+    // Pixels of the box as its paint event shows it, inside a rectangle given in twips, that
+    // differ from the back colour.
     int inkedPixels(float left, float top, float right, float bottom) {
         const QImage shown = box.grab().toImage();
         const QColor background = platform::toQColor(paper);
         int count = 0;
-        for (int y = static_cast<int>(top / twipsPerPixel);
-             y < static_cast<int>(bottom / twipsPerPixel); ++y)
-            for (int x = static_cast<int>(left / twipsPerPixel);
-                 x < static_cast<int>(right / twipsPerPixel); ++x)
-                if (x < shown.width() && y < shown.height() && shown.pixelColor(x, y) != background)
+        for (int y = std::max(0, pixels(top)); y < std::min(shown.height(), pixels(bottom)); ++y)
+            for (int x = std::max(0, pixels(left)); x < std::min(shown.width(), pixels(right)); ++x)
+                if (shown.pixelColor(x, y) != background)
                     ++count;
         return count;
+    }
+    int inkedPixels() { return inkedPixels(0, 0, box.ScaleWidth(), box.ScaleHeight()); }
+
+    void startDrawing() {
+        box.setAutoRedraw(true);
+        box.Cls();
     }
 
     PictureBox box;
@@ -55,6 +62,144 @@ TEST_F(PictureBoxTest, TwoWritesWithoutClsBothSurviveHideAndShow) {
     EXPECT_GT(inkedPixels(0, secondLineTop, box.TextWidth(QStringLiteral("alors")),
                           secondLineTop + lineHeight),
               20);
+}
+
+TEST_F(PictureBoxTest, DrawingIntoAHiddenBoxIsShownLater) {
+    startDrawing();
+    box.Print(QStringLiteral("On sait que"));
+    box.setAutoRedraw(false);
+    box.show();
+    EXPECT_GT(inkedPixels(), 20);
+}
+
+TEST_F(PictureBoxTest, DrawingWithAutoRedrawOffIsNotKept) {
+    box.show();
+    box.setAutoRedraw(false);
+    box.Print(QStringLiteral("provisoire"));
+    EXPECT_GT(inkedPixels(), 20);
+    box.hide();
+    box.show();
+    EXPECT_EQ(inkedPixels(), 0);
+}
+
+TEST_F(PictureBoxTest, StrokeWithoutStartContinuesFromThePen) {
+    startDrawing();
+    box.Line(150, 150, 1500, 150);
+    box.Line(1500, 750);
+    EXPECT_EQ(box.CurrentX(), 1500.0f);
+    EXPECT_EQ(box.CurrentY(), 750.0f);
+    box.Print(QStringLiteral("M"));
+    const float afterText = box.CurrentX();
+    box.Line(0, 150, LineEnd::Relative);
+    EXPECT_EQ(box.CurrentX(), afterText);
+    EXPECT_EQ(box.CurrentY(), 900.0f);
+    // The second stroke runs down from where the first ended, the third down from the text's end.
+    EXPECT_GT(inkedPixels(1485, 300, 1530, 720), 20);
+    EXPECT_GT(inkedPixels(afterText - 15, 760, afterText + 30, 890), 5);
+    EXPECT_EQ(inkedPixels(1600, 160, 2500, 700), 0);
+}
+
+TEST_F(PictureBoxTest, StrokeTakesTheGivenColourOrTheForeColour) {
+    startDrawing();
+    box.Line(300, 300, 300, 900, LineEnd::Absolute, platform::vbRgb(255, 0, 0));
+    box.Line(900, 300, 0, 600, LineEnd::Relative);
+    const QImage shown = box.shownImage();
+    EXPECT_EQ(shown.pixelColor(20, 40), QColor(255, 0, 0));
+    EXPECT_EQ(shown.pixelColor(60, 40), platform::toQColor(ink));
+}
+
+TEST_F(PictureBoxTest, PrintingAdvancesExactlyByTheMeasuredWidth) {
+    startDrawing();
+    for (const QString& text : {QStringLiteral("Déplace le point B"), QStringLiteral("W"),
+                                QStringLiteral("ce\u00A0point,")}) {
+        box.setCurrentX(0);
+        const float before = box.CurrentY();
+        box.Print(text);
+        EXPECT_EQ(box.CurrentX(), box.TextWidth(text)) << text.toStdString();
+        EXPECT_EQ(box.CurrentY(), before);
+    }
+}
+
+TEST_F(PictureBoxTest, InkStaysWithinTheMeasuredWidth) {
+    startDrawing();
+    const QString text = QStringLiteral("Déplace le point M");
+    box.Print(text);
+    const float width = box.TextWidth(text);
+    EXPECT_GT(inkedPixels(width - 300, 0, width, 990), 5);
+    EXPECT_EQ(inkedPixels(width + 30, 0, 6375, 990), 0);
+}
+
+TEST_F(PictureBoxTest, PrintsAddUpWithoutPaintingTheirBackground) {
+    startDrawing();
+    box.Print(QStringLiteral("l"));
+    const int alone = inkedPixels();
+    box.setCurrentX(0);
+    box.setCurrentY(0);
+    box.Print(QStringLiteral("-"));
+    EXPECT_GT(inkedPixels(), alone);
+}
+
+TEST_F(PictureBoxTest, CarriageReturnSeparatesLines) {
+    const QString wide = QStringLiteral("abcdef");
+    const QString text = QStringLiteral("ab\r") + wide + QStringLiteral("\rcd");
+    EXPECT_EQ(box.TextWidth(text), box.TextWidth(wide));
+    EXPECT_EQ(box.TextHeight(text), 3 * box.TextHeight(QStringLiteral("a")));
+    startDrawing();
+    box.Print(text);
+    EXPECT_EQ(box.CurrentX(), box.TextWidth(QStringLiteral("cd")));
+    EXPECT_EQ(box.CurrentY(), 2 * box.TextHeight(QStringLiteral("|")));
+}
+
+TEST_F(PictureBoxTest, NewLineGoesToTheMarginOneLineDown) {
+    startDrawing();
+    box.setCurrentX(700);
+    box.setCurrentY(100);
+    box.NewLine();
+    EXPECT_EQ(box.CurrentX(), 0.0f);
+    EXPECT_EQ(box.CurrentY(), 100.0f + box.TextHeight(QStringLiteral("|")));
+}
+
+TEST_F(PictureBoxTest, ClsClearsToTheBackColourAndPenToOrigin) {
+    startDrawing();
+    box.Print(QStringLiteral("texte"));
+    box.Line(0, 0, 3000, 900);
+    box.Cls();
+    EXPECT_EQ(box.CurrentX(), 0.0f);
+    EXPECT_EQ(box.CurrentY(), 0.0f);
+    EXPECT_EQ(inkedPixels(), 0);
+}
+
+TEST_F(PictureBoxTest, FontSizeChangesMeasuring) {
+    const float at12 = box.TextWidth(QStringLiteral("AAAA"));
+    box.setFontSize(6.75);
+    EXPECT_EQ(box.FontSize(), 6.75);
+    EXPECT_LT(box.TextWidth(QStringLiteral("AAAA")), at12);
+    EXPECT_LT(box.TextHeight(QStringLiteral("A")), box.TextHeight(QStringLiteral("A\rA")));
+}
+
+TEST_F(PictureBoxTest, ResizeKeepsWhatFits) {
+    startDrawing();
+    box.Print(QStringLiteral("gardé"));
+    box.Move(0, 0, 3000, 600);
+    EXPECT_GT(inkedPixels(), 20);
+    box.Move(0, 0, 6375, 990);
+    EXPECT_GT(inkedPixels(), 20);
+}
+
+TEST_F(PictureBoxTest, ScaleSizeIsTheDrawingArea) {
+    EXPECT_EQ(box.ScaleWidth(), 6375.0f);
+    EXPECT_EQ(box.ScaleHeight(), 990.0f);
+    box.setBorderStyle(1);
+    EXPECT_EQ(box.ScaleWidth(), 6375.0f - 2 * twipsPerPixel);
+    EXPECT_EQ(box.ScaleHeight(), 990.0f - 2 * twipsPerPixel);
+    EXPECT_EQ(box.Width(), 6375.0f);
+}
+
+TEST_F(PictureBoxTest, NewBackColourErases) {
+    startDrawing();
+    box.Print(QStringLiteral("effacé"));
+    box.setBackColor(paper);
+    EXPECT_EQ(inkedPixels(), 0);
 }
 
 } // namespace
