@@ -1,0 +1,44 @@
+#include "platform/events.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace talvinor::platform {
+namespace {
+
+class CountingWidget : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(Events, RepaintNowPaintsBeforeReturning) {
+    CountingWidget widget;
+    widget.resize(40, 30);
+    widget.show();
+    processPendingEventsOnce();
+    const int before = widget.paints;
+    repaintNow(widget);
+    EXPECT_EQ(widget.paints, before + 1);
+}
+
+TEST(Events, ProcessPendingEventsOnceRunsWhatIsWaiting) {
+    int handled = 0;
+    QTimer::singleShot(0, [&handled] { ++handled; });
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&handled] { ++handled; }, Qt::QueuedConnection);
+    processPendingEventsOnce();
+    EXPECT_EQ(handled, 2);
+}
+
+TEST(Events, ProcessPendingEventsOnceReturnsWithNothingWaiting) {
+    processPendingEventsOnce();
+    SUCCEED();
+}
+
+} // namespace
+} // namespace talvinor::platform
