@@ -80,6 +80,7 @@ void WindowFrame::place(QRect outer) {
     const QSize frameExtra = frame.size() - client.size();
     const QSize newClient = (outer.size() - frameExtra).expandedTo(QSize(1, 1));
     const bool resized = newClient != client.size();
+    frameExtra_ = frameExtra;
     // For a window, move() places the outer frame's corner and resize() sizes the client area.
     if (outer.topLeft() != frame.topLeft())
         window_.move(outer.topLeft());
@@ -117,9 +118,36 @@ float WindowFrame::ScaleHeight() const {
     return static_cast<float>(pixelsToTwips(window_.height()));
 }
 
+void WindowFrame::keepOuterSizeAcrossFrameChange() {
+    if (!window_.isVisible() || WindowState() != Normal || !width_.valid || !height_.valid)
+        return;
+    const QSize frameExtra = window_.frameGeometry().size() - window_.geometry().size();
+    if (frameExtra == frameExtra_)
+        return;
+    frameExtra_ = frameExtra;
+    const QSize client =
+        (QSize(width_.pixels, height_.pixels) - frameExtra).expandedTo(QSize(1, 1));
+    if (client != window_.size())
+        window_.resize(client);
+}
+
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Resize && resizeHandler_)
-        resizeHandler_();
+    if (watched != &window_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowStateChange:
+        keepOuterSizeAcrossFrameChange();
+        break;
+    case QEvent::Resize:
+        keepOuterSizeAcrossFrameChange();
+        if (resizeHandler_)
+            resizeHandler_();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

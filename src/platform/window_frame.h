@@ -9,9 +9,11 @@ class QWidget;
 namespace talvinor::platform {
 
 // A top-level window seen in twips: Left/Top/Width/Height are its outer rectangle, frame
-// included (offscreen windows have none, so outer = client); ScaleWidth/ScaleHeight its client
+// included (a hidden window has none yet, so outer = client); ScaleWidth/ScaleHeight its client
 // area. Values set are read back exactly while the window still has the pixels they gave, so
-// the layout's single-precision comparisons see what it wrote.
+// the layout's single-precision comparisons see what it wrote. The frame is known only once the
+// window is shown (and may change with the window manager): when it appears or changes, a normal
+// window is resized so that its outer size stays the one asked for.
 class WindowFrame : public QObject {
 public:
     enum State { Normal = 0, Minimised = 1, Maximised = 2 };
@@ -50,9 +52,12 @@ private:
     QRect outerPixels() const;
     float read(const Kept& kept, int pixels) const;
     void place(QRect outer);
+    void keepOuterSizeAcrossFrameChange();
 
     QWidget& window_;
     Kept left_, top_, width_, height_;
+    // What the frame added to the client size when the window was last placed.
+    QSize frameExtra_;
     std::function<void()> resizeHandler_;
 };
 

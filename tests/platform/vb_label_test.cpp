@@ -23,6 +23,10 @@ struct ClickCase {
     int clicks;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LabelClickTest : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(LabelClickTest, ClickNeedsLeftPressAndReleaseOverTheLabel) {

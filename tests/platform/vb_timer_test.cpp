@@ -12,6 +12,10 @@ struct IntervalCase {
     int kept;
 };
 
+void PrintTo(const IntervalCase& c, std::ostream* os) {
+    *os << c.interval;
+}
+
 class TimerIntervalTest : public testing::TestWithParam<IntervalCase> {};
 
 TEST_P(TimerIntervalTest, IntervalAloneStartsOrStops) {

@@ -63,6 +63,20 @@ TEST_F(WindowFrameTest, ShownWindowRunsTheHandlerOnItsResizeEvent) {
     EXPECT_EQ(frame.Width(), 4500.0f);
 }
 
+// The frame appears with the window: the client area shrinks so that the outer size stays.
+TEST_F(WindowFrameTest, OuterSizeKeptWhenTheFrameAppears) {
+    QWidget window;
+    WindowFrame frame(&window);
+    frame.Move(0, 0, 6000, 4500);
+    window.show();
+    for (int round = 0; window.frameGeometry().size() != QSize(400, 300) && round < 1000; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().size(), QSize(400, 300));
+    EXPECT_EQ(frame.Width(), 6000.0f);
+    EXPECT_EQ(frame.Height(), 4500.0f);
+    EXPECT_LE(frame.ScaleWidth(), 6000.0f);
+}
+
 TEST_F(WindowFrameTest, StatesRoundTrip) {
     QWidget window;
     WindowFrame frame(&window);

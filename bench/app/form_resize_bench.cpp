@@ -1,0 +1,35 @@
+// One layout of the window on a 1920 × 1080 screen, with the reload of a solved live activity
+// that ends it (activity 9: its proof and the live measurement are typeset again).
+#include "app/form1.h"
+#include "platform/screen_size.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_FormResizeSolvedLiveActivity(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "talvinor-bench-app";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    talvinor::platform::setTwipsPerPixelForTests(15.0);
+    talvinor::platform::setScreenSizeForTests(1920 * 15, 1080 * 15);
+    talvinor::Form1 form;
+    form.FinDuProgramme = [] {};
+    form.Form_Load();
+    form.LblNumAct_Click(8);
+    form.CmdTest_Click();
+    if (form.LblNumAct(8).BackColor() != 0x00C0FFC0u)
+        state.SkipWithError("activity 9 was not solved");
+    for (auto _ : state)
+        form.Form_Resize();
+    form.Timer1->setInterval(0);
+    talvinor::platform::setScreenSizeForTests(0.0f, 0.0f);
+}
+BENCHMARK(BM_FormResizeSolvedLiveActivity)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,181 @@
+// The proportional layout: every control and font follows one scale factor taken from the
+// window's size, measured against 8400 twips of width and 7200 of height + 15.
+#include "app/form1.h"
+#include "platform/screen_size.h"
+
+#include <cmath>
+
+namespace talvinor {
+
+namespace {
+
+// The credit printed under the logo; it begins with one blank, left out when it is centred.
+const QString creditLogo = QStringLiteral(" Talvinor");
+
+// Below this size the panels' text is no longer readable: the fitting stops there whatever the
+// window, so that no screen can keep it lowering the size for ever.
+constexpr double plusPetiteTaille = 6.0;
+
+const QString soixanteSixA(66, QLatin1Char('A'));
+
+// Positions are compared as single-precision values, both sides rounded first.
+float sng(double value) {
+    return static_cast<float>(value);
+}
+
+double Int(double value) {
+    return std::floor(value);
+}
+
+} // namespace
+
+void Form1::Form_Resize() {
+    platform::WindowFrame& fenetre = *Fenetre;
+    if (fenetre.WindowState() == platform::WindowFrame::Minimised || FormPrete == 0)
+        return;
+
+    const float ecranLargeur = platform::screenWidthTwips();
+    const float ecranHauteur = platform::screenHeightTwips();
+
+    // A normal window is kept on the screen and between 9/16 and 3/4 in height to width. Each
+    // test reads the window afresh: a change may have run this handler again in between.
+    if (fenetre.WindowState() == platform::WindowFrame::Normal) {
+        if (fenetre.Width() > ecranLargeur)
+            fenetre.setWidth(ecranLargeur);
+        if (fenetre.Height() > sng(ecranHauteur - 15.0))
+            fenetre.setHeight(sng(ecranHauteur - 15.0));
+        if (fenetre.Height() < 3785.0f)
+            fenetre.setHeight(3785.0f);
+        if (fenetre.Width() < 5600.0f)
+            fenetre.setWidth(5600.0f);
+        if (sng(0.75 * fenetre.Width()) < sng(fenetre.Height() + 15.0))
+            fenetre.setHeight(sng(0.75 * fenetre.Width() - 15.0));
+        if (sng(9.0 / 16.0 * fenetre.Width()) > sng(fenetre.Height() + 15.0))
+            fenetre.setWidth(sng((fenetre.Height() + 15.0) * 16.0 / 9.0));
+        if (sng(double(fenetre.Left()) + fenetre.Width()) > ecranLargeur)
+            fenetre.setLeft(sng(double(ecranLargeur) - fenetre.Width()));
+        if (sng(double(fenetre.Top()) + fenetre.Height()) > sng(ecranHauteur - 15.0))
+            fenetre.setTop(sng(double(ecranHauteur) - fenetre.Height() - 15.0));
+        if (fenetre.Left() < 0.0f)
+            fenetre.setLeft(0.0f);
+        if (fenetre.Top() < 0.0f)
+            fenetre.setTop(0.0f);
+    }
+
+    const float parHauteur = sng((fenetre.Height() + 15.0) / 7200.0);
+    const float parLargeur = sng(fenetre.Width() / 8400.0);
+    const float k = parHauteur <= parLargeur ? parHauteur : parLargeur;
+    const float largeurInterne = fenetre.ScaleWidth();
+    const float hauteurInterne = fenetre.ScaleHeight();
+
+    // The panels' font: the largest multiple of 0.75 point, one step under what k suggests, at
+    // which 66 letters fit beside the palette and 28.75 lines fit in the height.
+    double fs = Int(12.0 * k) * 0.75;
+    float w = 0.0f;
+    float h = 0.0f;
+    bool tient = false;
+    do {
+        fs -= 0.75;
+        PictHypo->setFontSize(fs);
+        w = PictHypo->TextWidth(soixanteSixA);
+        h = PictHypo->TextHeight(QStringLiteral("A"));
+        tient = sng(largeurInterne - 210.0 * k) > sng(1440.0 * k + w) &&
+                sng(270.0 * k + 28.75 * h) < hauteurInterne;
+    } while (!tient && fs > plusPetiteTaille);
+
+    Frame1->setFontSize(Int(36.0 * k) * 0.15);
+    Frame1->Move(120.0f * k, 30.0f * k, 1440.0f * k, 1665.0f * k);
+
+    CommandFin->setFontSize(Int(30.0 * k) * 0.15);
+    CommandFin->setWidth(144.0f * k);
+    CommandFin->setHeight(135.0f * k);
+    CommandFin->setLeft(sng(double(largeurInterne) - CommandFin->Width() - 15.0));
+
+    CommandAgrandir->setFontSize(CommandFin->FontSize());
+    CommandAgrandir->setWidth(CommandFin->Width());
+    CommandAgrandir->setHeight(CommandFin->Height());
+    CommandAgrandir->setLeft(sng(double(CommandFin->Left()) - CommandAgrandir->Width() - 15.0));
+
+    // The minimise button touches the maximise button: no gap between these two.
+    CommandRéduire->setFontSize(CommandFin->FontSize());
+    CommandRéduire->setWidth(CommandFin->Width());
+    CommandRéduire->setHeight(CommandFin->Height());
+    CommandRéduire->setLeft(sng(double(CommandAgrandir->Left()) - CommandRéduire->Width()));
+
+    PictDonc->setFontSize(fs);
+    PictDonc->setHeight(sng(6.25 * PictDonc->TextHeight(QStringLiteral("A"))));
+    PictHypo->setHeight(sng(3.5 * PictHypo->TextHeight(QStringLiteral("A"))));
+    figures::FigureControl& figure = Figure(1);
+    figure.setHeight(sng(19.0 * PictHypo->TextHeight(QStringLiteral("A"))));
+
+    PictHypo->setTop(135.0f * k);
+    PictHypo->setWidth(w);
+    PictHypo->setLeft(
+        sng((double(Frame1->Left()) + Frame1->Width() + largeurInterne - PictHypo->Width()) / 2.0));
+
+    PictDonc->setLeft(PictHypo->Left());
+    PictDonc->setWidth(PictHypo->Width());
+    PictDonc->setTop(sng(double(hauteurInterne) - PictDonc->Height() - 30.0 * k));
+
+    figure.setTop(sng(
+        (double(PictHypo->Top()) + PictHypo->Height() + PictDonc->Top() - figure.Height()) / 2.0));
+    figure.setWidth(sng(1.5 * figure.Height()));
+    if (figure.Width() < PictHypo->Width())
+        figure.setLeft(PictHypo->Left());
+    else
+        figure.setLeft(sng(double(largeurInterne) - 90.0 - figure.Width()));
+
+    CmdTest->setFontSize(Int(6.0 * fs) * 0.15);
+    CmdTest->setTop(sng(double(figure.Top()) + figure.Height() + 300.0 * k));
+    CmdTest->setWidth(2715.0f * k);
+    CmdTest->setHeight(300.0f * k);
+    CmdTest->setLeft(sng(figure.Left() + (double(figure.Width()) - CmdTest->Width()) * 2.0 / 3.0));
+
+    const double taillePalette = Int(45.0 * k) * 0.15;
+    for (int i = 0; i <= 14; ++i) {
+        platform::VbLabel& label = LblNumAct(i);
+        label.setFontSize(taillePalette);
+        label.Move(k * float(60 + 270 * (i % 5)), k * float(300 + 258 * (i / 5)), 225.0f * k,
+                   207.0f * k);
+    }
+
+    PictTab->setTop(sng(double(hauteurInterne) - PictTab->Height() - 30.0 * k));
+    PictTab->setLeft(Frame1->Left() + 30.0f * k);
+
+    for (int n = 2; n <= 15; ++n)
+        Figure(n).Move(figure.Left(), figure.Top(), figure.Width(), figure.Height());
+
+    PictLogo->setBorderStyle(0);
+    PictLogo->setWidth(720.0f * k);
+    PictLogo->setHeight(810.0f * k);
+    PictLogo->setTop(
+        sng(PictDonc->Top() + (double(PictDonc->Height()) - PictLogo->Height()) / 2.0));
+    PictLogo->setLeft(sng((double(Frame1->Left()) + Frame1->Width() - PictLogo->Width()) / 2.0));
+
+    // The logo: two polylines on a grid of sixths of the box's width, then the credit.
+    PictLogo->setDrawWidth(1);
+    PictLogo->setAutoRedraw(true);
+    PictLogo->Cls();
+    const float u = PictLogo->Width() / 6.0f;
+    PictLogo->Line(3 * u, u, 5 * u, u);
+    PictLogo->Line(u, 5 * u);
+    PictLogo->Line(3 * u, 5 * u);
+    PictLogo->Line(4 * u, 4 * u);
+    PictLogo->Line(3 * u, 3 * u);
+    PictLogo->Line(3 * u, u);
+    PictLogo->Line(3 * u, 3 * u, 5 * u, 5 * u);
+    PictLogo->Line(5 * u, 3 * u);
+    PictLogo->Line(4 * u, 2 * u);
+    PictLogo->setFontSize(Int(33.0 * k) * 0.15);
+    PictLogo->setCurrentY(PictLogo->ScaleHeight() - PictLogo->TextHeight(QStringLiteral("g")));
+    QString creditSansBlancs = creditLogo;
+    creditSansBlancs.remove(QLatin1Char(' '));
+    PictLogo->setCurrentX(
+        sng(PictLogo->ScaleWidth() / 2.0 - PictLogo->TextWidth(creditSansBlancs) / 2.0));
+    PictLogo->Print(creditLogo);
+    PictLogo->setAutoRedraw(false);
+
+    ChargeExo();
+}
+
+} // namespace talvinor
