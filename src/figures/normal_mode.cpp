@@ -1,6 +1,7 @@
 #include "figures/normal_mode.h"
 
 #include "figures/dragging_mode.h"
+#include "figures/keyboard_step.h"
 #include "figures/point_picker.h"
 
 #include <QKeyEvent>
@@ -61,6 +62,11 @@ std::optional<std::pair<std::string, Highlight::Kind>> NormalMode::highlighted()
     return std::pair{*hovered_, Highlight::Kind::Hover};
 }
 
+double NormalMode::arrowStepLength(const ViewMapping& view, bool fine) {
+    // The fine step also stays under the snapping distances of the figures (0.04).
+    return fine ? std::min(fineArrowStep / view.scale, 0.02) : arrowStep / view.scale;
+}
+
 bool NormalMode::chooseNext(bool forward) {
     const std::vector<geometry::FreePoint> points =
         movablePoints(host().figure(), host().drawItems());
@@ -92,9 +98,7 @@ bool NormalMode::nudge(double dx, double dy, bool fine) {
         // Arrows with nothing chosen yet take the first point, as Tab would.
         return chooseNext(true);
     }
-    const double scale = host().viewMapping().scale;
-    // The fine step also stays under the snapping distances of the figures (0.04).
-    const double step = fine ? std::min(fineArrowStep / scale, 0.02) : arrowStep / scale;
+    const double step = arrowStepLength(host().viewMapping(), fine);
     host().figure().moveFreePoint(at->name, at->position.x + dx * step, at->position.y + dy * step);
     host().figureChanged();
     return true;

@@ -20,6 +20,8 @@ public:
     // Keyboard steps in pixels of the view.
     static constexpr double arrowStep = 5.0;
     static constexpr double fineArrowStep = 1.0;
+    // One arrow step in the plane's units.
+    static double arrowStepLength(const ViewMapping& view, bool fine);
 
 private:
     std::optional<geometry::FreePoint> pointAt(QPointF pixel);

@@ -3,7 +3,10 @@
 #include "figures/figure_control.h"
 #include "figures/scripts/figure_scripts.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QString>
+#include <cmath>
 #include <memory>
 
 namespace talvinor::figures::testing_support {
@@ -22,6 +25,37 @@ inline std::unique_ptr<FigureControl> loadedFigure(int n, QSize size) {
         return nullptr;
     control->show();
     return control;
+}
+
+// A mouse event at a sub-pixel place, as a pointer device delivers it.
+inline void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                      Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+inline bool finite(QPointF p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// Nothing that the control draws carries a NaN or an infinity.
+inline bool sceneIsFinite(FigureControl& control) {
+    const Scene& scene = control.scene();
+    for (const Scene::Stroke& stroke : scene.strokes) {
+        for (int i = 0; i < stroke.path.elementCount(); ++i) {
+            if (!finite(QPointF(stroke.path.elementAt(i))))
+                return false;
+        }
+    }
+    for (const Scene::Mark& mark : scene.marks) {
+        if (!finite(mark.at))
+            return false;
+    }
+    for (const Scene::Label& label : scene.labels) {
+        if (!finite(label.box.topLeft()) || !finite(label.box.bottomRight()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace talvinor::figures::testing_support

@@ -1,0 +1,70 @@
+#include "figure_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace talvinor::figures {
+namespace {
+
+struct ViewCase {
+    int figure;
+    QSize size;
+};
+
+class FigureView : public testing::TestWithParam<ViewCase> {};
+
+// Every label and every place a free point can reach is inside the control.
+TEST_P(FigureView, LabelsAndReachesLieInsideTheControl) {
+    const ViewCase& c = GetParam();
+    auto control = testing_support::loadedFigure(c.figure, c.size);
+    if (!control)
+        GTEST_SKIP() << "figure " << c.figure << " not available yet";
+    const QRectF inside = QRectF(QPointF(0, 0), QSizeF(c.size)).adjusted(-0.5, -0.5, 0.5, 0.5);
+    const Scene& scene = control->scene();
+    EXPECT_FALSE(scene.labels.empty());
+    for (const Scene::Label& label : scene.labels) {
+        EXPECT_TRUE(inside.contains(label.box))
+            << label.point << " « " << label.text.plainText().toStdString() << " » "
+            << label.box.x() << "," << label.box.y() << " " << label.box.width() << "x"
+            << label.box.height();
+    }
+    const ViewMapping& view = control->view();
+    for (const geometry::FreePoint& point : control->engineFigure().freePoints()) {
+        // Corners rather than QRectF::contains, which refuses a reach reduced to one place.
+        const QRectF reach = view.toPixelRect(point.reach);
+        EXPECT_TRUE(inside.contains(reach.topLeft()) && inside.contains(reach.bottomRight()))
+            << point.name;
+    }
+    EXPECT_TRUE(testing_support::sceneIsFinite(*control));
+    EXPECT_TRUE(control->diagnostics().isEmpty())
+        << control->diagnostics().join(QLatin1Char('\n')).toStdString();
+}
+
+std::vector<ViewCase> allFigures() {
+    std::vector<ViewCase> cases;
+    for (int n = 1; n <= 15; ++n) {
+        cases.push_back({n, QSize(360, 240)});
+        cases.push_back({n, QSize(1200, 800)});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, FigureView, testing::ValuesIn(allFigures()),
+                         [](const testing::TestParamInfo<ViewCase>& param) {
+                             return "figure" + std::to_string(param.param.figure) + "_" +
+                                    std::to_string(param.param.size.width());
+                         });
+
+TEST(FigureView, TheFramingFollowsTheSizeOnly) {
+    auto control = testing_support::loadedFigure(9, QSize(600, 400));
+    if (!control)
+        GTEST_SKIP() << "figure 9 not available yet";
+    const ViewMapping before = control->view();
+    // The live statements reload the figure from its own text every tick.
+    control->recharger_texte(control->texte_actuel());
+    EXPECT_EQ(control->view(), before);
+    control->resize(900, 600);
+    EXPECT_NEAR(control->view().scale, before.scale * 1.5, before.scale * 0.02);
+}
+
+} // namespace
+} // namespace talvinor::figures
