@@ -1,0 +1,99 @@
+#include "../activities/form_fixture.h"
+#include "activities/catalogue.h"
+
+#include <QApplication>
+
+namespace talvinor::testing {
+namespace {
+
+class FormLoad : public FormTest {
+protected:
+    bool startForm() const override { return false; }
+};
+
+TEST_F(FormLoad, LaysOutAndLoadsOnTheWidthChangeBeforeTheWindowIsShown) {
+    struct Moment {
+        float width, height, left, top;
+        bool shown;
+        std::int16_t formPrete;
+    };
+    std::vector<Moment> moments;
+    writer.onWrite = [&] {
+        moments.push_back({form->Fenetre->Width(), form->Fenetre->Height(), form->Fenetre->Left(),
+                           form->Fenetre->Top(), form->isVisible(), form->FormPrete});
+    };
+    form->Form_Load();
+    ASSERT_FALSE(moments.empty());
+    const Moment& premier = moments.front();
+    EXPECT_FALSE(premier.shown);
+    EXPECT_EQ(premier.formPrete, 1);
+    EXPECT_EQ(premier.width, screenWidth);
+    EXPECT_EQ(premier.height, screenHeight - 15.0f);
+    EXPECT_EQ(premier.left, 0.0f);
+    EXPECT_EQ(premier.top, 0.0f);
+
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Fenetre->Left(), 0.0f);
+    EXPECT_EQ(form->Fenetre->Top(), 0.0f);
+    EXPECT_EQ(form->Fenetre->Width(), screenWidth);
+    EXPECT_EQ(form->Fenetre->Height(), screenHeight - 15.0f);
+    EXPECT_EQ(form->NumExo, 1);
+    EXPECT_EQ(form->ExoAffiche, 1);
+    EXPECT_EQ(form->DerniereMesure, -1.0);
+    EXPECT_EQ(form->Timer1->Interval(), 0);
+    EXPECT_EQ(writer.meaningful().back().text, activities::activite(1).consigne);
+    EXPECT_EQ(form->CmdTest->Caption(), u"Tester le dessin"_qs);
+    EXPECT_FALSE(form->CmdTest->isHidden());
+}
+
+TEST_F(FormLoad, TheHeightChangeAloneLaysNothingOut) {
+    form->FormPrete = 0;
+    form->Fenetre->setHeight(screenHeight - 15.0f);
+    EXPECT_TRUE(writer.texts.empty());
+}
+
+TEST_F(FormLoad, FocusOnPictTabAllFiguresVisibleAndTheFirstInFront) {
+    form->Form_Load();
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(QApplication::focusWidget(), form->PictTab);
+    int front = 0;
+    for (QObject* child : form->children()) {
+        for (int n = 1; n <= 15; ++n) {
+            if (child == &form->Figure(n))
+                front = n;
+        }
+    }
+    EXPECT_EQ(front, 1);
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_FALSE(form->Figure(n).isHidden()) << n;
+    EXPECT_EQ(form->LblNumAct(0).BorderStyle(), 1);
+    EXPECT_EQ(form->LblNumAct(0).ForeColor(), 0x00400000u);
+}
+
+class FormQuit : public FormTest {};
+
+TEST_F(FormQuit, NoFigureIsHiddenBeforeQuitAndQuitHidesThemAllThenEnds) {
+    operations->values[u"xd"_qs] = 2.0;
+    for (const int n : {4, 3, 12}) {
+        selectActivity(n);
+        for (int i = 1; i <= 15; ++i)
+            EXPECT_FALSE(form->Figure(i).isHidden()) << n << " " << i;
+    }
+    selectActivity(3);
+    clickTest();
+    ASSERT_EQ(form->Timer1->Interval(), 400);
+    bool figuresCachees = false;
+    form->FinDuProgramme = [&] {
+        ++ends;
+        figuresCachees = true;
+        for (int i = 1; i <= 15; ++i)
+            figuresCachees = figuresCachees && form->Figure(i).isHidden();
+    };
+    click(*form->CommandFin);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(figuresCachees);
+}
+
+} // namespace
+} // namespace talvinor::testing
