@@ -552,6 +552,7 @@ bool readNumberAt(LineCursor& c, double& out) {
 }
 
 bool atLineEnd(LineCursor& c) {
+    c.skipBlanks();
     if (!trim(c.rest()).empty())
         return c.fail("fin de ligne attendue");
     return true;

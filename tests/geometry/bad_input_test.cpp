@@ -1,0 +1,154 @@
+// Bad input: each case gives a diagnostic where it enters and leaves the figure unchanged.
+#include "figure_text.h"
+
+#include <cmath>
+
+namespace talvinor::geometry {
+namespace {
+
+using testing::joinLines;
+using testing::loadClean;
+
+const std::string kBase = joinLines({
+    "A point de coordonnées (0,0) dans le repère Roxy",
+    "B point libre",
+    "   Objet libre B, paramètres: 1, 0",
+    "n = 2",
+    "d droite (AB)",
+});
+
+struct BadCase {
+    std::string line;
+    std::string inMessage; // a piece of the expected message
+};
+
+std::vector<BadCase> badCases() {
+    std::string nested = "x = " + std::string(1000, '(') + "1" + std::string(1000, ')');
+    std::string deeper = "x = " + std::string(10000, '(') + "1" + std::string(10000, ')');
+    std::string longLine = "x = 1" + std::string(1 << 20, ' ');
+    std::string minus = "x = " + std::string(2000, '-') + "1";
+    return {
+        {"C point de coordonnées (1,", "expression attendue"},
+        {"C point de coordonnées (1,2) dans le", "attendu"},
+        {"C image de A par la", "transformation inconnue"},
+        {"C point libre sur le segment [AB", "attendu"},
+        {"C bidule de A", "forme de définition inconnue"},
+        {"Objet dessinable Z, particularités: rouge", "objet inconnu"},
+        {"Objet dessinable A, particularités: rouge, violet", "attribut inconnu"},
+        {"Objet libre A, paramètres: 1, 2", "point libre inconnu"},
+        {"Objet libre B, paramètre: 1", "attendu"},
+        {"x = (1+2", "attendu"},
+        {"x = 1+2)", "fin de ligne attendue"},
+        {"x = min(1)", "attendu"},
+        {nested, "trop imbriquée"},
+        {deeper, "trop longue"},
+        {minus, "trop imbriquée"},
+        {longLine, "trop longue"},
+        {"x = vec(A,B)", "nombre attendu"},
+        {"C image de A par la translation de vecteur n", "vecteur attendu"},
+        {"x = vec(A,B)+1", "ajouter"},
+        {"x = vec(A,B)vec(A,B)", "multiplier"},
+        {"x = 1/vec(A,B)", "diviser"},
+        {"x = µ(vec(A,B)<1)", "compare"},
+        {"C point de coordonnées (zz,0) dans le repère Roxy", "nom inconnu"},
+        {"a b = 1", "inconnue"},
+        {"a:b = 1", "attendu"},
+        {"A la place de a b, afficher: x", "nom mal écrit"},
+        {"Objets protégés: a b, c", "nom mal écrit"},
+        {"Le point A doit coller au point B", "point libre inconnu"},
+        {"Options interdites: 2,x", "option mal écrite"},
+        {"Options interdites: 2--1", "option mal écrite"},
+        {"Position de Roxy: Xmin: 3, Xmax: 1, Ymax: 2", "Xmin"},
+        {"m1: marque de l'angle BAC (rayon 0.24)", "aucune macro"},
+        {"o = 3", "nom réservé"},
+        {"B = 3", "changerait de nature"},
+        {"A image de B par la symétrie d'axe d", "circulaire"},
+        {"S point donné", "hors d'une macro"},
+        {"Objet libre B, paramètres: 1e5, 0", "attendu"},
+        {std::string("x = 1\0", 6), "fin de ligne attendue"},
+        {"\xC3\x28 = 1", "nom ou mot-clé attendu"},
+    };
+}
+
+TEST(BadInput, AddedLineGivesADiagnosticAndChangesNothing) {
+    for (const BadCase& c : badCases()) {
+        Figure f;
+        loadClean(f, kBase);
+        std::string before = f.text();
+        auto d = f.add(c.line);
+        EXPECT_TRUE(d) << c.line.substr(0, 80);
+        if (!d)
+            continue;
+        EXPECT_NE(d->message.find(c.inMessage), std::string::npos)
+            << c.line.substr(0, 80) << " -> " << d->text();
+        EXPECT_EQ(d->line, 1);
+        EXPECT_GE(d->column, 1);
+        EXPECT_EQ(f.text(), before) << c.line.substr(0, 80);
+    }
+}
+
+TEST(BadInput, WholeTextLoadsEverythingElseAndReportsTheLine) {
+    for (const BadCase& c : badCases()) {
+        Figure f;
+        auto diagnostics =
+            f.load(kBase + c.line + "\r\nC point de coordonnées (5,5) dans le repère Roxy\r\n");
+        ASSERT_EQ(diagnostics.size(), 1u) << c.line.substr(0, 80);
+        EXPECT_EQ(diagnostics[0].line, 6);
+        EXPECT_TRUE(f.item("C") && f.item("C")->defined) << c.line.substr(0, 80);
+        EXPECT_TRUE(f.item("d")->defined);
+    }
+}
+
+TEST(BadInput, ABadLineInsideACallUndoesTheCallsEarlierLines) {
+    Figure f;
+    loadClean(f, kBase);
+    std::string before = f.text();
+    auto d = f.add("C point de coordonnées (5,5) dans le repère Roxy\rn = 3\rD zut");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->line, 3);
+    EXPECT_EQ(d->column, 3);
+    EXPECT_EQ(d->token, "zut");
+    EXPECT_EQ(d->text(), "ligne 3, colonne 3 : forme de définition inconnue près de « zut »");
+    EXPECT_EQ(f.text(), before);
+    EXPECT_EQ(*f.value("n"), 2);
+}
+
+TEST(BadInput, ColumnsCountCharactersNotBytes) {
+    Figure f;
+    auto d = f.add("A point de coordonnées (0,0) dans le repère Roxy truc");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->column, 50);
+}
+
+TEST(BadInput, UnclosedMacroAndHostileMoves) {
+    Figure f;
+    auto diagnostics = f.load("Début de [M]\r\nS point donné\r\n");
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_NE(diagnostics[0].message.find("non terminée"), std::string::npos);
+    loadClean(f, kBase);
+    EXPECT_FALSE(f.moveFreePoint("B", std::nan(""), 0));
+    EXPECT_FALSE(f.moveFreePoint("A", 1, 1));
+    EXPECT_FALSE(f.moveFreePoint("Z", 1, 1));
+    EXPECT_TRUE(f.moveFreePoint("B", 1e300, -1e300));
+    for (const DrawItem& item : f.drawItems()) {
+        EXPECT_TRUE(std::isfinite(item.p1.x) && std::isfinite(item.p2.y)) << item.name;
+    }
+    Figure g;
+    loadClean(g, f.text());
+    EXPECT_EQ(g.text(), f.text());
+}
+
+TEST(BadInput, TestStatementsThatCannotBeRead) {
+    Figure f;
+    loadClean(f, kBase);
+    for (std::string s :
+         {std::string("Teste"), std::string("Teste égalité de A"), std::string("Teste point A sur"),
+          std::string(100000, 'x'), std::string("Teste égalité de a b et A")}) {
+        Diagnostic why;
+        EXPECT_EQ(f.test(s, &why), 2) << s.substr(0, 40);
+        EXPECT_FALSE(why.message.empty());
+    }
+}
+
+} // namespace
+} // namespace talvinor::geometry

@@ -1,0 +1,214 @@
+// Replacement, gluing, blocking, the angle-mark macro, labels and the access lists.
+#include "figure_text.h"
+#include "figures/scripts/figure_scripts.h"
+
+#include <cmath>
+
+namespace talvinor::geometry {
+namespace {
+
+using testing::joinLines;
+using testing::loadClean;
+using testing::pointOf;
+
+const std::string kSnap = joinLines({
+    "T point de coordonnées (1,1) dans le repère Roxy",
+    "U point de coordonnées (2,2) dans le repère Roxy",
+    "B1 point libre",
+    "   Objet libre B1, paramètres: 0, 0",
+    "tst = µ(B1T<0.04)",
+    "B2 image de B1 par la translation de vecteur tstvec(B1,T)",
+    "B point libre",
+    "Le point B doit coller au point B2",
+});
+
+TEST(Replacement, DependentsFollowARedefinition) {
+    Figure f;
+    loadClean(f, kSnap);
+    EXPECT_EQ(*f.value("tst"), 0);
+    ASSERT_EQ(f.add("tst = 1"), std::nullopt);
+    // B2 and B, built on tst, follow at once.
+    EXPECT_EQ(pointOf(f, "B2").x, 1);
+    EXPECT_EQ(pointOf(f, "B").x, 1);
+    ASSERT_EQ(f.add("B2 image de B1 par la translation de vecteur vec(B1,U)"), std::nullopt);
+    EXPECT_EQ(pointOf(f, "B").x, 2);
+}
+
+TEST(Replacement, ACycleIsRefusedAndChangesNothing) {
+    Figure f;
+    loadClean(f, kSnap);
+    std::string before = f.text();
+    auto d = f.add("T image de B2 par la translation de vecteur vec(i)");
+    ASSERT_TRUE(d);
+    EXPECT_NE(d->message.find("circulaire"), std::string::npos) << d->text();
+    EXPECT_EQ(f.text(), before);
+    EXPECT_EQ(pointOf(f, "T").x, 1);
+}
+
+TEST(Gluing, HoldsThePointAndALaterLineReplacesIt) {
+    Figure f;
+    loadClean(f, kSnap);
+    EXPECT_FALSE(f.freePoint("B")->movable);
+    EXPECT_FALSE(f.moveFreePoint("B", 5, 5));
+    ASSERT_TRUE(f.moveFreePoint("B1", 1.01, 1));
+    EXPECT_EQ(pointOf(f, "B").x, 1); // snapped onto T
+    ASSERT_EQ(f.add("Le point B doit coller au point U"), std::nullopt);
+    ASSERT_TRUE(f.moveFreePoint("B1", 3, 3));
+    EXPECT_EQ(pointOf(f, "B").x, 2);
+    // One gluing line is written, the later one.
+    std::string text = f.text();
+    EXPECT_NE(text.find("Le point B doit coller au point U\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("coller au point B2"), std::string::npos);
+    // A point cannot be glued to one built on it.
+    EXPECT_TRUE(f.add("Le point B1 doit coller au point B2"));
+}
+
+TEST(Blocking, ListedFreePointsNoLongerMove) {
+    Figure f;
+    loadClean(f, kSnap);
+    ASSERT_EQ(f.add("Objets libres bloqués: B1"), std::nullopt);
+    EXPECT_FALSE(f.moveFreePoint("B1", 1, 1));
+    EXPECT_EQ(pointOf(f, "B1").x, 0);
+    EXPECT_FALSE(f.freePoint("B1")->movable);
+    EXPECT_EQ(f.access().blockedFreePoints, std::vector<std::string>{"B1"});
+}
+
+TEST(Macro, AngleMarkSpansTheSmallerAngleWhicheverSideCLies) {
+    // Figure 9 holds the macro; mark BAC with A at the origin, B on ox and C above or below.
+    std::string script(scripts::figureScript(9));
+    ASSERT_FALSE(script.empty());
+    Figure f;
+    loadClean(f, script);
+    for (double cy : {1.0, -1.0}) {
+        ASSERT_EQ(f.add("Pa point de coordonnées (0,0) dans le repère Roxy\r"
+                        "Pb point de coordonnées (1,0) dans le repère Roxy\r"
+                        "Pc point de coordonnées (1," +
+                        std::to_string(cy) +
+                        ") dans le repère Roxy\r"
+                        "mk: marque de l'angle PbPaPc (rayon 0.5)"),
+                  std::nullopt);
+        auto mark = f.item("mk");
+        ASSERT_TRUE(mark && mark->defined);
+        EXPECT_EQ(mark->kind, ObjectKind::Arc);
+        EXPECT_NEAR(mark->radius, 0.5, 1e-12);
+        EXPECT_NEAR(mark->sweep, M_PI / 4, 1e-12) << cy;
+        // Counter-clockwise from the ray at the lower angle.
+        EXPECT_NEAR(mark->startAngle, cy > 0 ? 0 : -M_PI / 4, 1e-12) << cy;
+    }
+    // The macro's private objects are neither drawn nor written.
+    for (const DrawItem& item : f.drawItems())
+        EXPECT_EQ(item.name.find('#'), std::string::npos);
+    EXPECT_EQ(f.text().find('#'), std::string::npos);
+    EXPECT_TRUE(f.add("mk: marque de l'angle PbPa (rayon 0.5)"));
+}
+
+TEST(Labels, ValuesWithADecimalCommaAndHats) {
+    Figure f;
+    loadClean(f, joinLines({
+                     "A point de coordonnées (0,0) dans le repère Roxy",
+                     "B point de coordonnées (1,0) dans le repère Roxy",
+                     "C point de coordonnées (0,1) dans le repère Roxy",
+                     "xd = 3.456",
+                     "A la place de A, afficher: AB = \\val(xd,2)\\ cm  ;  \\hat(BAC)\\ ",
+                     "A la place de B, afficher: \u00A0old",
+                     "A la place de B, afficher: \u00A0y\u00A0",
+                 }));
+    auto runs = f.item("A")->label;
+    ASSERT_TRUE(runs);
+    ASSERT_EQ(runs->size(), 3u);
+    EXPECT_EQ((*runs)[0].text, "AB = 3,46 cm  ;  ");
+    EXPECT_EQ((*runs)[1].kind, LabelRun::Kind::Hat);
+    EXPECT_EQ((*runs)[1].hatPoints[1], "A");
+    EXPECT_EQ((*runs)[2].text, " ");
+    // A later label line replaces the text, blanks and no-break spaces kept.
+    EXPECT_EQ((*f.item("B")->label)[0].text, "\u00A0y\u00A0");
+    EXPECT_FALSE(f.item("C")->label);
+}
+
+TEST(AccessLists, AddUpAndShorterChainsCoverTheirBranch) {
+    Figure f;
+    loadClean(f, joinLines({"Options interdites: 2-1-1,3", "Options interdites: 2-2,5-8",
+                            "Objets protégés: [AB]", "Objets d'accès interdit: o, ox",
+                            "Objets d'accès interdit: a04, o"}));
+    struct Case {
+        const char* chain;
+        bool forbidden;
+    } cases[] = {{"2-1-1", true}, {"2-1-1-4", true}, {"2-1", false},  {"2-1-10", false},
+                 {"3", true},     {"3-9-1", true},   {"2-2-3", true}, {"5-8", true},
+                 {"5-80", false}, {"4", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(f.optionForbidden(c.chain), c.forbidden) << c.chain;
+    EXPECT_EQ(f.access().accessForbidden, (std::vector<std::string>{"o", "ox", "a04"}));
+    EXPECT_EQ(f.access().protectedObjects, std::vector<std::string>{"[AB]"});
+}
+
+TEST(Names, WhatAPupilMayType) {
+    Figure f;
+    loadClean(f, joinLines({"A point de coordonnées (0,0) dans le repère Roxy",
+                            "B point de coordonnées (1,0) dans le repère Roxy", "Segment [AB]"}));
+    struct Case {
+        const char* name;
+        bool valid;
+    } cases[] = {{"A'", true},
+                 {"d'", true},
+                 {"a1'", true},
+                 {"C", true},
+                 {"A", false},
+                 {"o", false},
+                 {"ox", false},
+                 {"Uoxy", false},
+                 {"", false},
+                 {"a b", false},
+                 {"a:b", false},
+                 {"a,b", false},
+                 {"a\"", false},
+                 {"a\r", false},
+                 {"1a", false},
+                 {"é", false},
+                 {"vec", false},
+                 {"[AB]", false},
+                 {"abcdefghijklmnopqrstuvwxyz", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(f.isValidNewName(c.name), c.valid) << c.name;
+}
+
+TEST(Construction, RemoveTakesDependentsAndRenameKeepsTheText) {
+    Figure f;
+    loadClean(f, kSnap);
+    ASSERT_EQ(f.add("C image de T par la symétrie de centre U\rd droite (CU)"), std::nullopt);
+    EXPECT_TRUE(f.drawItems().back().addedByPupil);
+    ASSERT_EQ(f.rename("d", "d'"), std::nullopt);
+    EXPECT_EQ(f.kindOf("d'"), ObjectKind::Line);
+    EXPECT_TRUE(f.rename("C", "E")); // d' is built on C
+    ASSERT_EQ(f.remove("C"), std::nullopt);
+    EXPECT_FALSE(f.kindOf("C"));
+    EXPECT_FALSE(f.kindOf("d'"));
+    EXPECT_TRUE(f.remove("ox"));
+    // Removing the target of a gluing releases the glued point.
+    ASSERT_EQ(f.remove("B2"), std::nullopt);
+    EXPECT_TRUE(f.freePoint("B")->movable);
+    Figure again;
+    loadClean(again, f.text());
+    EXPECT_EQ(again.text(), f.text());
+}
+
+TEST(Memorised, RestorePutsTheListedPointsBack) {
+    Figure g;
+    loadClean(
+        g, joinLines({"U point de coordonnées (2,2) dans le repère Roxy",
+                      "a cadre de diagonale [oU]", "P point libre", "Q point libre dans le cadre a",
+                      "Cm0 (touche R) position mémorisée de Roxy, P, Q",
+                      "   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1"}));
+    ASSERT_TRUE(g.moveFreePoint("P", 7, 7));
+    ASSERT_TRUE(g.moveFreePoint("Q", 9, 9));
+    EXPECT_EQ(pointOf(g, "Q").x, 2); // kept inside its frame
+    ASSERT_TRUE(g.restoreMemorised());
+    EXPECT_EQ(pointOf(g, "P").x, -1);
+    EXPECT_EQ(pointOf(g, "P").y, 0.5);
+    EXPECT_EQ(pointOf(g, "Q").x, 0.5);
+    EXPECT_EQ(pointOf(g, "Q").y, 2);
+    EXPECT_EQ(g.freePoint("Q")->reach.xmax, 2);
+}
+
+} // namespace
+} // namespace talvinor::geometry
