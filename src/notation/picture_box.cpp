@@ -270,7 +270,7 @@ QPainter& PictureBox::painterOnTarget() {
     fitImagesToBox();
     QImage* target = autoRedraw_ ? &persistent_ : &transient_;
     if (painter_ && painted_ != target)
-        finishPainting();
+        painter_.reset();
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
         painted_ = target;

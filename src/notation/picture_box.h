@@ -17,8 +17,9 @@ namespace talvinor::notation {
 // A picture box of the window: a Surface on screen. While AutoRedraw is on, drawing lands in a
 // persistent image, kept at the screen's device pixel ratio so that it stays sharp, and shown
 // again whenever the box is exposed (after being covered, hidden or shown). Drawing with
-// AutoRedraw off is seen only until the box is hidden, cleared or resized. Measuring and printing
-// use one font on one paint device, so a text is printed exactly as wide as it measures.
+// AutoRedraw off is seen only until the box is hidden or cleared. Measuring and printing use one
+// font on one paint device, without kerning or ligatures, so a text is printed exactly as wide as
+// it measures: the sum of its characters' widths.
 class PictureBox : public QWidget, public platform::TwipGeometry, public Surface {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -28,11 +29,14 @@ public:
     void setAutoRedraw(bool on) override;
 
     double FontSize() const override { return font_.pointSizeF(); }
+    // A size that is not a positive number of points is ignored and the font stays as it was.
     void setFontSize(double points) override;
     // The design font name ("Comic Sans MS", "MS Sans Serif"); substituted as platform::vbFont.
     QString FontName() const { return fontName_; }
     void setFontName(const QString& family);
 
+    // The drawing area as the screen shows it: whole pixels, in twips (for a borderless box of
+    // 6375 × 330 twips at 15 twips a pixel, exactly that).
     float ScaleWidth() const override;
     float ScaleHeight() const override;
 
