@@ -1,8 +1,10 @@
 #include "notation/picture_box.h"
 #include "notation/proof_writer.h"
+#include "notation/typesetter.h"
 #include "platform/twips.h"
 
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace talvinor::notation {
@@ -175,6 +177,23 @@ TEST_F(PictureBoxTest, FontSizeChangesMeasuring) {
     EXPECT_EQ(box.FontSize(), 6.75);
     EXPECT_LT(box.TextWidth(QStringLiteral("AAAA")), at12);
     EXPECT_LT(box.TextHeight(QStringLiteral("A")), box.TextHeight(QStringLiteral("A\rA")));
+}
+
+TEST_F(PictureBoxTest, SizeThatIsNotPositiveIsIgnored) {
+    for (const double bad : {0.0, -3.0, std::nan("")}) {
+        box.setFontSize(bad);
+        EXPECT_EQ(box.FontSize(), 12.0);
+    }
+}
+
+TEST_F(PictureBoxTest, InstructionShowsTheHatAboveItsLetters) {
+    EcritConsigne(box, QStringLiteral("x^Oy"));
+    const float h = box.TextHeight(QStringLiteral("|"));
+    const float top = 0.3f * h;
+    const float letters = box.TextWidth(QStringLiteral("xOy"));
+    EXPECT_GT(inkedPixels(0, top - h / 4, letters, top), 10);
+    EXPECT_EQ(box.CurrentX(), letters);
+    EXPECT_FALSE(box.AutoRedraw());
 }
 
 TEST_F(PictureBoxTest, ResizeKeepsWhatFits) {
