@@ -42,6 +42,10 @@ struct LiveRow {
     std::vector<Written> textes;
 };
 
+void PrintTo(const LiveRow& row, std::ostream* os) {
+    *os << "activité " << row.activite << ", " << row.valeur;
+}
+
 class LiveTexts : public LiveStatements, public ::testing::WithParamInterface<LiveRow> {};
 
 TEST_P(LiveTexts, AChangedMeasureRewritesBothPanelsAtTheNextTick) {

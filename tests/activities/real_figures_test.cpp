@@ -1,0 +1,233 @@
+// The fifteen activities done on the real figures, through the window's own handlers and the
+// pupil's mouse: a failed check, then the drawing made right, the proof and the finished figure.
+#include "activities/catalogue.h"
+#include "activities/number_text.h"
+#include "form_fixture.h"
+#include "geometry/figure.h"
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+
+namespace talvinor::testing {
+namespace {
+
+using activities::activite;
+
+std::optional<geometry::Vec2> placeOf(const figures::FigureControl& f, const char* name) {
+    const auto item = f.engineFigure().item(name);
+    if (!item || !item->defined)
+        return std::nullopt;
+    return item->p1;
+}
+
+double distance(geometry::Vec2 a, geometry::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+// The pupil takes the point seen at `pressed` and lets it go on the place of `target`.
+void drag(figures::FigureControl& f, geometry::Vec2 from, geometry::Vec2 to) {
+    const QPointF start = f.view().toPixel(from);
+    const QPointF end = f.view().toPixel(to);
+    sendMouse(f, QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+    sendMouse(f, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(f, QEvent::MouseMove, (start + end) / 2.0, Qt::NoButton, Qt::LeftButton);
+    sendMouse(f, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    sendMouse(f, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
+// How each activity is done right: a drag of the point seen onto its target, or the objects
+// the construction tools build, written as the tools write them.
+struct Doing {
+    int activite;
+    const char* pressed;
+    const char* target;
+    std::vector<const char16_t*> constructions;
+};
+
+void PrintTo(const Doing& d, std::ostream* os) {
+    *os << "activité " << d.activite;
+}
+
+const Doing doings[] = {
+    {1, "B", "A'", {}},
+    {2, "B", "A'", {}},
+    {3,
+     nullptr,
+     nullptr,
+     {u"A' image de A par la symétrie d'axe d", u"B' image de B par la symétrie d'axe d",
+      u"Segment [A'B']"}},
+    {4,
+     nullptr,
+     nullptr,
+     {u"A' image de A par la symétrie d'axe d", u"B' image de B par la symétrie d'axe d",
+      u"C' image de C par la symétrie d'axe d"}},
+    {5, "B", "A'", {}},
+    {6, "B", "A'", {}},
+    {7,
+     nullptr,
+     nullptr,
+     {u"A' image de A par la symétrie de centre O", u"B' image de B par la symétrie de centre O",
+      u"Segment [A'B']"}},
+    {8,
+     nullptr,
+     nullptr,
+     {u"A' image de A par la symétrie de centre O", u"B' image de B par la symétrie de centre O",
+      u"C' image de C par la symétrie de centre O"}},
+    {9, nullptr, nullptr, {}},
+    {10, nullptr, nullptr, {}},
+    {11, "A1", "A3", {}},
+    {12, nullptr, nullptr, {u"d' image de la droite d par la transformation sO"}},
+    {13, "M", "M1", {}},
+    {14, nullptr, nullptr, {u"d droite (Ma19)"}},
+    {15, "P", "P1", {}},
+};
+
+class RealFigures : public FormTest, public ::testing::WithParamInterface<Doing> {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form->Operations = &activities::directFigureOperations();
+    }
+    void doRight(const Doing& d) {
+        figures::FigureControl& f = form->Figure(d.activite);
+        if (d.pressed != nullptr) {
+            const auto from = placeOf(f, d.pressed);
+            const auto to = placeOf(f, d.target);
+            ASSERT_TRUE(from && to) << d.pressed << " " << d.target;
+            drag(f, *from, *to);
+        }
+        for (const char16_t* line : d.constructions) {
+            f.ajouter_texte(QString::fromUtf16(line));
+            ASSERT_TRUE(f.diagnostics().isEmpty()) << f.diagnostics().join(u'\n').toStdString();
+        }
+    }
+};
+
+TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
+    const Doing& d = GetParam();
+    const int n = d.activite;
+    const auto& a = activite(static_cast<std::int16_t>(n));
+    selectActivity(n);
+    const std::vector<Written> depart = n == 1 ? startup : writer.meaningful();
+    ASSERT_FALSE(depart.empty());
+    EXPECT_EQ(depart.back().text, a.consigne);
+
+    if (!a.observation) {
+        clickTest();
+        EXPECT_EQ(form->CmdTest->Caption(), u"Tester à nouveau le dessin"_qs);
+        EXPECT_EQ(form->Figure(n).Tag, u"Tester à nouveau le dessin"_qs);
+        EXPECT_FALSE(form->CmdTest->isHidden());
+        EXPECT_NE(form->LblNumAct(n - 1).BackColor(), 0x00C0FFC0u);
+    } else {
+        EXPECT_EQ(form->CmdTest->Caption(), u"Avoir le résumé"_qs);
+    }
+
+    doRight(d);
+    clearRecords();
+    clickTest();
+    EXPECT_EQ(form->LblNumAct(n - 1).BackColor(), 0x00C0FFC0u);
+    EXPECT_TRUE(form->CmdTest->isHidden());
+    const std::vector<Written> textes = writer.meaningful();
+    ASSERT_EQ(textes.size(), 4u);
+    if (!a.mesureVivante) {
+        EXPECT_EQ(textes[0].text, a.si);
+        EXPECT_EQ(textes[1].text, a.alors);
+        EXPECT_EQ(textes[2].text, a.donc);
+        EXPECT_EQ(textes[3].text, a.hypothese);
+    } else {
+        EXPECT_TRUE(textes[0].text.startsWith(u"On sait que"_qs));
+        EXPECT_TRUE(textes[3].text.startsWith(u"Donc"_qs));
+    }
+    // The completion lines were all understood by the figure, the reload included.
+    EXPECT_TRUE(form->Figure(n).diagnostics().isEmpty())
+        << form->Figure(n).diagnostics().join(u'\n').toStdString();
+    // Options 2 to 6, the construction tools among them, are gone.
+    for (const char* option : {"2", "3", "4", "5", "6", "2-1-1", "5-2"})
+        EXPECT_TRUE(form->Figure(n).engineFigure().optionForbidden(option)) << option;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToFifteen, RealFigures, ::testing::ValuesIn(doings),
+                         [](const ::testing::TestParamInfo<Doing>& info) {
+                             return "activite" + std::to_string(info.param.activite);
+                         });
+
+class RealCompletion : public RealFigures {
+protected:
+    figures::FigureControl& solve(int n) {
+        selectActivity(n);
+        doRight(doings[n - 1]);
+        clickTest();
+        EXPECT_EQ(form->LblNumAct(n - 1).BackColor(), 0x00C0FFC0u) << n;
+        return form->Figure(n);
+    }
+};
+
+TEST_F(RealCompletion, SegmentDrawnAndBFrozenInTheMirrorActivities) {
+    for (const int n : {1, 2, 5, 6}) {
+        figures::FigureControl& f = solve(n);
+        const auto ab = f.engineFigure().item("[AB]");
+        ASSERT_TRUE(ab && ab->defined) << n;
+        const auto b = f.engineFigure().freePoint("B");
+        ASSERT_TRUE(b) << n;
+        EXPECT_FALSE(b->movable) << n;
+        // The pupil's attempt to drag B moves nothing.
+        const geometry::Vec2 avant = *placeOf(f, "B");
+        drag(f, avant, {avant.x + 1.0, avant.y - 0.5});
+        EXPECT_LT(distance(*placeOf(f, "B"), avant), 1e-9) << n;
+    }
+}
+
+TEST_F(RealCompletion, InvariantPointEndsOnTheAxis) {
+    figures::FigureControl& f = solve(11);
+    EXPECT_LT(distance(*placeOf(f, "A1"), *placeOf(f, "A3")), 1e-9);
+}
+
+TEST_F(RealCompletion, TangentPointIsExactlyTheContactPointReached) {
+    for (const char* contact : {"M1", "M2"}) {
+        SetUp();
+        selectActivity(13);
+        figures::FigureControl& f = form->Figure(13);
+        drag(f, *placeOf(f, "M"), *placeOf(f, contact));
+        clickTest();
+        ASSERT_EQ(form->LblNumAct(12).BackColor(), 0x00C0FFC0u) << contact;
+        EXPECT_LT(distance(*placeOf(f, "M"), *placeOf(f, contact)), 1e-9) << contact;
+    }
+}
+
+TEST_F(RealCompletion, BisectorPointIsExactlyP1) {
+    figures::FigureControl& f = solve(15);
+    EXPECT_LT(distance(*placeOf(f, "P"), *placeOf(f, "P1")), 1e-9);
+}
+
+TEST_F(RealCompletion, MovingAAfterSolvingThreeChangesTheLengthAtTheNextTick) {
+    figures::FigureControl& f = solve(3);
+    ASSERT_EQ(form->Timer1->Interval(), 400);
+    // An unchanged figure: the tick redraws nothing.
+    clearRecords();
+    form->Timer1_Timer();
+    EXPECT_TRUE(writer.texts.empty());
+
+    const double avant = form->DerniereMesure;
+    const geometry::Vec2 a = *placeOf(f, "A");
+    drag(f, a, {a.x - 0.8, a.y + 0.3});
+    clearRecords();
+    form->Timer1_Timer();
+    ASSERT_NE(form->DerniereMesure, avant);
+    const std::vector<Written> textes = writer.meaningful();
+    ASSERT_EQ(textes.size(), 4u);
+    const QString m = activities::texteNombre(form->DerniereMesure, 4);
+    EXPECT_NE(m, activities::texteNombre(avant, 4));
+    EXPECT_TRUE(textes[0].text.endsWith(u"\ret que  AB="_qs + m + u" cm"_qs))
+        << textes[0].text.toStdString();
+    EXPECT_EQ(textes[3].text, u"Donc A'B'="_qs + m + u" cm"_qs);
+}
+
+} // namespace
+} // namespace talvinor::testing
