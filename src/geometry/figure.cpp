@@ -15,7 +15,7 @@ namespace talvinor::geometry {
 
 namespace {
 
-constexpr std::size_t kMaxLines = 200000;
+constexpr std::size_t kMaxLines = 50000;
 
 bool drawable(ObjectKind k) {
     return k != ObjectKind::Number && k != ObjectKind::Transformation;
@@ -98,6 +98,7 @@ std::vector<Diagnostic> Figure::load(std::string_view text) {
     std::uint64_t revision = model_->revision;
     model_ = std::make_unique<FigureModel>();
     model_->revision = revision + 1;
+    model_->deferEvaluation = true;
     std::vector<Diagnostic> diagnostics;
     ReadState state;
     auto lines = splitLines(text);
@@ -120,12 +121,14 @@ std::vector<Diagnostic> Figure::load(std::string_view text) {
     if (auto d = finishReading(state, number))
         diagnostics.push_back(std::move(*d));
     model_->refreshAccess();
+    model_->deferEvaluation = false;
     model_->evaluateAll();
     return diagnostics;
 }
 
 std::optional<Diagnostic> Figure::add(std::string_view lines) {
     FigureModel trial = *model_;
+    trial.deferEvaluation = true;
     ReadState state;
     state.byPupil = true;
     int number = 0;
@@ -140,6 +143,7 @@ std::optional<Diagnostic> Figure::add(std::string_view lines) {
     if (auto d = finishReading(state, number))
         return d;
     trial.refreshAccess();
+    trial.deferEvaluation = false;
     trial.evaluateAll();
     *model_ = std::move(trial);
     return std::nullopt;

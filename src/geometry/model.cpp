@@ -205,12 +205,16 @@ void FigureModel::evaluateOne(int index) {
 }
 
 void FigureModel::evaluateAll() {
+    if (deferEvaluation)
+        return;
     for (int i : order())
         evaluateOne(i);
     ++revision;
 }
 
 void FigureModel::evaluateFrom(int object) {
+    if (deferEvaluation)
+        return;
     evaluateOne(object);
     for (int i : downstreamOf(object))
         evaluateOne(i);

@@ -172,6 +172,10 @@ public:
     // A name or a notation; "(BA)" finds "(AB)", "[BA]" finds "[AB]".
     int findNameOrNotation(std::string_view s) const;
 
+    // While reading a text, values wait for the end: each line would otherwise re-evaluate the
+    // whole figure.
+    bool deferEvaluation = false;
+
     void evaluateAll();
     // Re-evaluates the object and everything downstream of it.
     void evaluateFrom(int object);

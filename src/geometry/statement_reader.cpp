@@ -559,17 +559,20 @@ bool atLineEnd(LineCursor& c) {
 }
 
 // The macro block: givens, constructions, then the interface and its prompts.
-std::optional<Diagnostic> macroLine(FigureModel& m, std::string_view line, int lineNumber,
-                                    ReadState& st) {
+std::optional<Diagnostic> macroBodyLine(FigureModel& m, std::string_view line, int lineNumber,
+                                        ReadState& st) {
     std::string_view t = trim(line);
-    st.macro.rawLines.emplace_back(line);
     if (t == "Fin de [" + st.macro.title + "]") {
-        st.inMacro = false;
         if (st.macro.interface.empty()) {
+            // The block ends here all the same, and is left out.
+            st.inMacro = false;
+            st.macro = MacroDef{};
             LineCursor c(line, lineNumber);
             c.fail("macro sans description d'interface");
             return c.error;
         }
+        st.inMacro = false;
+        st.macro.rawLines.emplace_back(line);
         m.dir.macro = std::move(st.macro);
         st.macro = MacroDef{};
         return std::nullopt;
@@ -607,6 +610,16 @@ std::optional<Diagnostic> macroLine(FigureModel& m, std::string_view line, int l
     }
     st.macro.constructions.emplace_back(t);
     return std::nullopt;
+}
+
+// A line of the macro block; kept verbatim only when it reads.
+std::optional<Diagnostic> macroLine(FigureModel& m, std::string_view line, int lineNumber,
+                                    ReadState& st) {
+    bool closing = trim(line) == "Fin de [" + st.macro.title + "]";
+    auto d = macroBodyLine(m, line, lineNumber, st);
+    if (!d && !closing)
+        st.macro.rawLines.emplace_back(line);
+    return d;
 }
 
 // Applies the macro through "N: interface words": the words must match the interface statement,

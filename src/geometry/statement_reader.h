@@ -8,7 +8,7 @@
 namespace talvinor::geometry {
 
 constexpr std::size_t kMaxLineLength = 4096;
-constexpr std::size_t kMaxObjects = 20000;
+constexpr std::size_t kMaxObjects = 5000;
 
 // What a reader carries from one line to the next: an open macro block or comment.
 struct ReadState {
