@@ -20,7 +20,7 @@ void paintMark(QPainter& painter, const Scene::Mark& mark, const SceneMetrics& m
     }
     const double r = metrics.thinRadius;
     const QColor ink = mark.white ? QColor(214, 214, 206) : mark.ink;
-    painter.setPen(QPen(ink, std::max(1.0, metrics.lineWidth * 0.8), Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(ink, std::max(1.0, metrics.lineWidth * 0.8), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(mark.at + QPointF(-r, -r), mark.at + QPointF(r, r));
     painter.drawLine(mark.at + QPointF(-r, r), mark.at + QPointF(r, -r));
 }
@@ -55,8 +55,9 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
 
     painter.setBrush(Qt::NoBrush);
     for (const Scene::Stroke& stroke : scene.strokes) {
+        // Round caps cost the raster engine a slow stroker on long lines; flat ones do not.
         painter.setPen(
-            QPen(stroke.ink, metrics.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPen(stroke.ink, metrics.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.drawPath(stroke.path);
     }
     // Rings under the marks show where the pointer takes the point; the keyboard's choice is
