@@ -3,6 +3,7 @@
 #include "recording_surface.h"
 
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -261,6 +262,28 @@ TEST_P(TypesetterTest, PrintsStrokesAndPen) {
 
 INSTANTIATE_TEST_SUITE_P(Markup, TypesetterTest, ::testing::ValuesIn(cases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Mark-up at the ends of a text or against other mark-up: both panels finish with the base size,
+// AutoRedraw off and a pen at a finite place inside the left margin.
+TEST(TypesetterEdges, OddMarkupLeavesThePanelSound) {
+    const QString texts[] = {
+        "_",  "^",  "/",  ".",   "=",   ">",    ">=",  "//", "_^", "^_",     "__x",         "^^",
+        "/_", "_/", "\r", "_\r", "^\r", "\r\r", "=>=", " ",  "  ", "\u00A0", "a\u00A0\r b",
+    };
+    for (const QString& text : texts) {
+        for (const bool proof : {false, true}) {
+            RecordingSurface surface(300, 12);
+            if (proof)
+                EcritRésumé(surface, text, 0);
+            else
+                EcritConsigne(surface, text);
+            EXPECT_EQ(surface.FontSize(), 12.0) << text.toStdString();
+            EXPECT_FALSE(surface.AutoRedraw());
+            EXPECT_TRUE(std::isfinite(surface.CurrentX()) && surface.CurrentX() >= 0.0f);
+            EXPECT_TRUE(std::isfinite(surface.CurrentY()) && surface.CurrentY() > 0.0f);
+        }
+    }
+}
 
 } // namespace
 } // namespace talvinor::notation
