@@ -3,7 +3,6 @@
 #include "notation/surface.h"
 
 #include <QString>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -11,7 +10,8 @@ namespace talvinor::notation::testing {
 
 // A surface with fixed-width metrics known in advance: at font size s every character is
 // 10 × s twips wide and a line is 20 × s twips high (12 pt: 120 × 240). It records, in order,
-// every text printed (with the pen and size at that moment), every stroke and every size change.
+// every text printed (with the pen and size at that moment), every stroke, every size change and
+// every clearing.
 class RecordingSurface : public Surface {
 public:
     struct Printed {
@@ -48,11 +48,6 @@ public:
     VbColor BackColor() const override { return 0xFFFFFF; }
     void setBackColor(VbColor) override {}
 
-    std::vector<Printed> prints() const { return only<Printed>(); }
-    std::vector<Stroke> strokes() const { return only<Stroke>(); }
-    // All printed text joined, with "|" where a print starts a line lower than the last line.
-    QString lines() const;
-
     static constexpr VbColor defaultForeColour = 0x800000;
     VbColor foreColour = defaultForeColour;
     std::vector<Event> events;
@@ -71,31 +66,9 @@ protected:
     void clearImage() override { events.push_back(Cleared{}); }
 
 private:
-    template <typename T>
-    std::vector<T> only() const {
-        std::vector<T> found;
-        for (const Event& event : events)
-            if (const T* item = std::get_if<T>(&event))
-                found.push_back(*item);
-        return found;
-    }
-
     float scaleWidth_;
     double fontSize_;
     bool autoRedraw_ = false;
 };
-
-inline QString RecordingSurface::lines() const {
-    QString joined;
-    std::optional<float> lineTop;
-    for (const Printed& print : prints()) {
-        if (lineTop && print.y - *lineTop >= lineHeight() * 0.99f)
-            joined += u'|';
-        if (!lineTop || print.y - *lineTop >= lineHeight() * 0.99f)
-            lineTop = print.y;
-        joined += print.text;
-    }
-    return joined;
-}
 
 } // namespace talvinor::notation::testing
