@@ -210,5 +210,62 @@ TEST_P(AngleFloor, MeasureReadInHalfDegrees) {
     EXPECT_EQ(f.kindOf("m1"), geometry::ObjectKind::Arc);
 }
 
+struct AngleReading {
+    int figure;
+    double degrees;
+    double v1;
+};
+
+class HalfDegreeReading : public ::testing::TestWithParam<AngleReading> {};
+
+// v1 drops an excess below 0.3 degree over a multiple of 0.5 and rounds up from 0.3.
+TEST_P(HalfDegreeReading, RoundsTheAngleAsTheProofQuotesIt) {
+    const auto& c = GetParam();
+    auto f = loadFigure(c.figure);
+    const Vec2 a{-1, 2.5};
+    const double t = -c.degrees * std::numbers::pi / 180;
+    ASSERT_TRUE(f.moveFreePoint("A", a.x, a.y));
+    ASSERT_TRUE(f.moveFreePoint("B", 1.5, 2.5));
+    ASSERT_TRUE(f.moveFreePoint("C1", a.x + 1.5 * std::cos(t), a.y + 1.5 * std::sin(t)));
+    reload(f);
+    EXPECT_NEAR(valueOf(f, "ang"), c.degrees, 1e-9);
+    EXPECT_EQ(valueOf(f, "v1"), c.v1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, HalfDegreeReading,
+                         ::testing::Values(AngleReading{9, 42.2, 42}, AngleReading{9, 42.35, 42.5},
+                                           AngleReading{9, 42.9, 43}, AngleReading{10, 42.2, 42},
+                                           AngleReading{10, 42.35, 42.5},
+                                           AngleReading{10, 42.9, 43}));
+
+struct LengthReading {
+    int figure;
+    Vec2 a;
+    Vec2 b;
+    double xd;
+};
+
+class TwentiethReading : public ::testing::TestWithParam<LengthReading> {};
+
+TEST_P(TwentiethReading, StatesTheLengthInStepsOf005) {
+    const auto& c = GetParam();
+    auto f = loadFigure(c.figure);
+    ASSERT_TRUE(f.moveFreePoint("A", c.a.x, c.a.y));
+    ASSERT_TRUE(f.moveFreePoint("B", c.b.x, c.b.y));
+    reload(f);
+    EXPECT_LT(distance(at(f, "B"), c.b), 1e-9);
+    EXPECT_DOUBLE_EQ(valueOf(f, "xd"), c.xd);
+}
+
+// AB of 1, 1.03 and 1.04 along a slope of 60 degrees from A (-0.5, 2.4) in figure 3.
+LengthReading figure3Length(double ab, double xd) {
+    return {3, {-0.5, 2.4}, {-0.5 + ab / 2, 2.4 + ab * std::sqrt(3.0) / 2}, xd};
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, TwentiethReading,
+                         ::testing::Values(figure3Length(1, 2.5), figure3Length(1.03, 2.55),
+                                           figure3Length(1.04, 2.6),
+                                           LengthReading{7, {-0.5, 2}, {0.5, 2}, 1.5}));
+
 } // namespace
 } // namespace talvinor::scripts::testing
