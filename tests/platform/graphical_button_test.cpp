@@ -1,6 +1,8 @@
 #include "platform/graphical_button.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,22 @@ TEST(GraphicalButton, PaintsItsBackColour) {
     button.setCaption(QString());
     const QImage image = render(button);
     EXPECT_EQ(image.pixel(30, 15) & 0xFFFFFFu, 0xC8CCFFu);
+}
+
+// Left to its design colour, the caption is drawn in the system's button text colour.
+TEST(GraphicalButton, DefaultCaptionColourIsTheButtonText) {
+    GraphicalButton button;
+    button.resize(60, 40);
+    button.setSymbolMode(true);
+    button.setCaption(QStringLiteral("1"));
+    button.setFontSize(20.0);
+    const QImage image = render(button);
+    const QRgb text = QGuiApplication::palette().color(QPalette::ButtonText).rgb() & 0xFFFFFFu;
+    bool found = false;
+    for (int y = 2; y < image.height() - 2 && !found; ++y)
+        for (int x = 2; x < image.width() - 2 && !found; ++x)
+            found = (image.pixel(x, y) & 0xFFFFFFu) == text;
+    EXPECT_TRUE(found);
 }
 
 TEST(GraphicalButton, IgnoresFontSizesThatAreNotPositive) {
