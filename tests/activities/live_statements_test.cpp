@@ -1,5 +1,8 @@
 #include "form_fixture.h"
 
+#include <limits>
+#include <ostream>
+
 namespace talvinor::testing {
 namespace {
 

@@ -154,8 +154,8 @@ TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneToFifteen, RealFigures, ::testing::ValuesIn(doings),
-                         [](const ::testing::TestParamInfo<Doing>& info) {
-                             return "activite" + std::to_string(info.param.activite);
+                         [](const ::testing::TestParamInfo<Doing>& param) {
+                             return "activite" + std::to_string(param.param.activite);
                          });
 
 class RealCompletion : public RealFigures {
