@@ -3,6 +3,7 @@
 #include "loaded_figure.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct ImageCase {
     std::vector<std::string> points;
     std::vector<std::string> statements;
 };
+
+void PrintTo(const ImageCase& c, std::ostream* os) {
+    *os << "figure " << c.figure;
+}
 
 class ImageConstruction : public ::testing::TestWithParam<ImageCase> {};
 
@@ -67,6 +72,10 @@ struct LengthCase {
     double factor; // the figure states AB in cm as this many times the length AB
     const char* sentence;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << "figure " << c.figure;
+}
 
 class LengthReading : public ::testing::TestWithParam<LengthCase> {};
 
@@ -158,6 +167,10 @@ struct ToolCase {
     int figure;
     const char* tool; // the one construction the script leaves the pupil
 };
+
+void PrintTo(const ToolCase& c, std::ostream* os) {
+    *os << "figure " << c.figure << ", tool " << c.tool;
+}
 
 class ConstructionTools : public ::testing::TestWithParam<ToolCase> {};
 

@@ -2,6 +2,8 @@
 // the program sends after success leave the figure solved, also across a reload.
 #include "loaded_figure.h"
 
+#include <ostream>
+
 namespace talvinor::scripts::testing {
 namespace {
 
@@ -11,6 +13,10 @@ struct DragCase {
     const char* target; // where it must go
     const char* shown;  // the point the pupil sees on the target once snapped, if any
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << "figure " << c.figure << ", " << c.moved << " onto " << c.target;
+}
 
 class DragActivity : public ::testing::TestWithParam<DragCase> {};
 
@@ -46,6 +52,10 @@ struct MirrorCase {
     int figure;
     const char* conclusion;
 };
+
+void PrintTo(const MirrorCase& c, std::ostream* os) {
+    *os << "figure " << c.figure;
+}
 
 class MirrorCompletion : public ::testing::TestWithParam<MirrorCase> {};
 
@@ -116,6 +126,10 @@ struct TangentCase {
     const char* contact;
     double tst1;
 };
+
+void PrintTo(const TangentCase& c, std::ostream* os) {
+    *os << "contact " << c.contact;
+}
 
 class TangentCompletion : public ::testing::TestWithParam<TangentCase> {};
 

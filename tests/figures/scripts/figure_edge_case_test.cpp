@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 namespace talvinor::scripts::testing {
 namespace {
@@ -23,6 +24,10 @@ struct AxisCase {
     double offset; // distance from A to (d), measured along its normal
     bool onAxis;
 };
+
+void PrintTo(const AxisCase& c, std::ostream* os) {
+    *os << "offset " << c.offset;
+}
 
 class Figure11 : public ::testing::TestWithParam<AxisCase> {};
 
@@ -138,6 +143,10 @@ struct ChordCase {
     Vec2 leftLow;                        // a13
 };
 
+void PrintTo(const ChordCase& c, std::ostream* os) {
+    *os << "figure " << c.figure;
+}
+
 class ChordOfAB : public ::testing::TestWithParam<ChordCase> {};
 
 // Which side of the line PQ the point X lies on: positive on the left looking from P to Q.
@@ -216,6 +225,10 @@ struct AngleReading {
     double v1;
 };
 
+void PrintTo(const AngleReading& c, std::ostream* os) {
+    *os << "figure " << c.figure << ", " << c.degrees << " degrees";
+}
+
 class HalfDegreeReading : public ::testing::TestWithParam<AngleReading> {};
 
 // v1 drops an excess below 0.3 degree over a multiple of 0.5 and rounds up from 0.3.
@@ -233,8 +246,11 @@ TEST_P(HalfDegreeReading, RoundsTheAngleAsTheProofQuotesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, HalfDegreeReading,
-                         ::testing::Values(AngleReading{9, 42.2, 42}, AngleReading{9, 42.35, 42.5},
-                                           AngleReading{9, 42.9, 43}, AngleReading{10, 42.2, 42},
+                         ::testing::Values(AngleReading{9, 42.2, 42}, AngleReading{9, 42.28, 42},
+                                           AngleReading{9, 42.32, 42.5},
+                                           AngleReading{9, 42.35, 42.5}, AngleReading{9, 42.9, 43},
+                                           AngleReading{10, 42.2, 42}, AngleReading{10, 42.28, 42},
+                                           AngleReading{10, 42.32, 42.5},
                                            AngleReading{10, 42.35, 42.5},
                                            AngleReading{10, 42.9, 43}));
 
@@ -244,6 +260,10 @@ struct LengthReading {
     Vec2 b;
     double xd;
 };
+
+void PrintTo(const LengthReading& c, std::ostream* os) {
+    *os << "figure " << c.figure << ", expecting " << c.xd;
+}
 
 class TwentiethReading : public ::testing::TestWithParam<LengthReading> {};
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 
 namespace talvinor::scripts::testing {
@@ -285,6 +286,10 @@ struct OptionCase {
     std::vector<std::string> available;
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os) {
+    *os << "figure " << c.figure;
+}
+
 class ForbiddenOptions : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(ForbiddenOptions, ListWrittenOutWithTheRightGaps) {
@@ -337,6 +342,10 @@ struct AccessCase {
     bool cm0;
     std::vector<std::string> accessible;
 };
+
+void PrintTo(const AccessCase& c, std::ostream* os) {
+    *os << "figure " << c.figure;
+}
 
 class AccessList : public ::testing::TestWithParam<AccessCase> {};
 
