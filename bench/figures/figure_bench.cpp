@@ -109,6 +109,18 @@ void engineStep(benchmark::State& state) {
 }
 BENCHMARK(engineStep)->Arg(9)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
 
+// Framing a figure afresh, as after a resize of the layout: the content of every reachable
+// state is gathered and the view fitted to it.
+void frameFigure(benchmark::State& state) {
+    auto control = figure(static_cast<int>(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        control->resize((i++ % 2) ? 1200 : 1199, 800);
+        benchmark::DoNotOptimize(control->view().scale);
+    }
+}
+BENCHMARK(frameFigure)->Arg(1)->Arg(9)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

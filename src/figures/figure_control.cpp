@@ -40,6 +40,7 @@ QString FigureControl::textedelafigure() const {
 
 void FigureControl::setTextedelafigure(const QString& text) {
     text_ = text;
+    refit_ = true;
     recharger_texte(text);
 }
 
@@ -81,8 +82,8 @@ double FigureControl::valeur_reelle(const QString& name) {
 void FigureControl::textChanged() {
     itemsStale_ = true;
     scene_.reset();
-    // A reload while the pupil drags (the live statements' timer) keeps the framing; it is
-    // fitted again once the point is let go.
+    // Lines sent and reloads (the live statements' timer reloads every 400 ms) keep the
+    // framing while it still shows everything, and never change it during a drag.
     viewStale_ = true;
     update();
 }
@@ -104,10 +105,13 @@ const SceneMetrics& FigureControl::metrics() {
 }
 
 const ViewMapping& FigureControl::view() {
-    if (viewStale_ && !isDragging()) {
+    if ((viewStale_ || refit_) && !isDragging()) {
         const QSizeF area = size();
-        view_ = fitView(viewContent(figure_, area, metrics()), area, viewMargin(area));
+        const std::vector<ViewItem> content = viewContent(figure_, area, metrics());
+        if (refit_ || !showsAll(view_, content, area, viewMargin(area)))
+            view_ = fitView(content, area, viewMargin(area));
         viewStale_ = false;
+        refit_ = false;
         scene_.reset();
     }
     return view_;
@@ -199,7 +203,7 @@ void FigureControl::paintEvent(QPaintEvent*) {
 }
 
 void FigureControl::resizeEvent(QResizeEvent* e) {
-    viewStale_ = true;
+    refit_ = true;
     scene_.reset();
     QWidget::resizeEvent(e);
 }

@@ -100,7 +100,8 @@ private:
     std::vector<geometry::DrawItem> items_;
     bool itemsStale_ = true;
     ViewMapping view_;
-    bool viewStale_ = true;
+    bool viewStale_ = true; // the figure changed: the framing must still show everything
+    bool refit_ = true;     // the size or the whole figure changed: frame it afresh
     std::optional<Scene> scene_;
     SceneMetrics metrics_;
     double metricsHeight_ = -1.0;

@@ -101,4 +101,18 @@ ViewMapping fitView(const std::vector<ViewItem>& items, QSizeF size, double marg
     return view;
 }
 
+bool showsAll(const ViewMapping& view, const std::vector<ViewItem>& items, QSizeF size,
+              double margin) {
+    const QRectF room = QRectF(QPointF(0, 0), size)
+                            .adjusted(margin - 0.5, margin - 0.5, 0.5 - margin, 0.5 - margin);
+    for (const ViewItem& item : items) {
+        const QRectF anchors = view.toPixelRect(item.anchors);
+        const QPointF low = anchors.topLeft() + item.box.topLeft();
+        const QPointF high = anchors.bottomRight() + item.box.bottomRight();
+        if (!room.contains(low) || !room.contains(high))
+            return false;
+    }
+    return true;
+}
+
 } // namespace talvinor::figures

@@ -42,4 +42,8 @@ struct ViewItem {
 // that keeps the plane parts inside wins and the labels may overflow.
 ViewMapping fitView(const std::vector<ViewItem>& items, QSizeF size, double margin);
 
+// Whether every item lies inside size less the margin under this mapping.
+bool showsAll(const ViewMapping& view, const std::vector<ViewItem>& items, QSizeF size,
+              double margin);
+
 } // namespace talvinor::figures

@@ -59,7 +59,15 @@ TEST(FigureView, TheFramingFollowsTheSizeOnly) {
     if (!control)
         GTEST_SKIP() << "figure 9 not available yet";
     const ViewMapping before = control->view();
-    // The live statements reload the figure from its own text every tick.
+    // The pupil moves B to a corner of its frame; the live statements then reload the figure
+    // from its own text, as they do every tick.
+    const QPointF at = before.toPixel(control->engineFigure().freePoint("B")->position);
+    testing_support::sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton,
+                               Qt::LeftButton);
+    testing_support::sendMouse(*control, QEvent::MouseMove, at + QPointF(300, 300), Qt::NoButton,
+                               Qt::LeftButton);
+    testing_support::sendMouse(*control, QEvent::MouseButtonRelease, at + QPointF(300, 300),
+                               Qt::LeftButton, Qt::NoButton);
     control->recharger_texte(control->texte_actuel());
     EXPECT_EQ(control->view(), before);
     control->resize(900, 600);
