@@ -562,7 +562,8 @@ bool atLineEnd(LineCursor& c) {
 std::optional<Diagnostic> macroBodyLine(FigureModel& m, std::string_view line, int lineNumber,
                                         ReadState& st) {
     std::string_view t = trim(line);
-    if (t == "Fin de [" + st.macro.title + "]") {
+    if (t.starts_with("Fin de [") && t.ends_with("]") &&
+        t.substr(8, t.size() - 9) == st.macro.title) {
         if (st.macro.interface.empty()) {
             // The block ends here all the same, and is left out.
             st.inMacro = false;
@@ -615,7 +616,9 @@ std::optional<Diagnostic> macroBodyLine(FigureModel& m, std::string_view line, i
 // A line of the macro block; kept verbatim only when it reads.
 std::optional<Diagnostic> macroLine(FigureModel& m, std::string_view line, int lineNumber,
                                     ReadState& st) {
-    bool closing = trim(line) == "Fin de [" + st.macro.title + "]";
+    std::string_view t = trim(line);
+    bool closing = t.starts_with("Fin de [") && t.ends_with("]") &&
+                   t.substr(8, t.size() - 9) == st.macro.title;
     auto d = macroBodyLine(m, line, lineNumber, st);
     if (!d && !closing)
         st.macro.rawLines.emplace_back(line);
@@ -704,9 +707,30 @@ bool applyMacro(FigureModel& m, LineCursor& c, std::string_view name, bool byPup
     int owner = m.find(name);
     if (owner >= 0 && m.objects[static_cast<std::size_t>(owner)].predefined)
         return c.failAt(0, "nom réservé");
-    // Built on a copy so a failure leaves the figure as it was.
-    FigureModel trial = m;
+    // The objects this application replaces are saved, and those it appends dropped, so a
+    // failure leaves the figure as it was.
     std::string prefix = "#" + std::string(name) + "#";
+    const std::size_t count = m.objects.size();
+    std::vector<std::pair<int, Object>> saved;
+    auto save = [&](const std::string& n) {
+        int slot = m.find(n);
+        if (slot >= 0)
+            saved.emplace_back(slot, m.objects[static_cast<std::size_t>(slot)]);
+    };
+    save(std::string(name));
+    for (const auto& real : reals)
+        save(prefix + real.first);
+    for (const std::string& line : mac.constructions)
+        save(prefix + line.substr(0, line.find(' ')));
+    auto rollback = [&]() {
+        for (auto& [slot, o] : saved)
+            m.objects[static_cast<std::size_t>(slot)] = std::move(o);
+        for (std::size_t k = count; k < m.objects.size(); ++k)
+            m.byName.erase(m.objects[k].name);
+        m.objects.resize(count);
+        m.structureChanged();
+        return false;
+    };
     std::vector<int> privates;
     for (auto& [given, expr] : reals) {
         Definition d;
@@ -714,9 +738,9 @@ bool applyMacro(FigureModel& m, LineCursor& c, std::string_view name, bool byPup
         d.kind = ObjectKind::Number;
         d.cons.form = Form::Number;
         d.cons.exprs.push_back(std::move(expr));
-        auto index = define(trial, std::move(d), {}, byPupil, c);
+        auto index = define(m, std::move(d), {}, byPupil, c);
         if (!index)
-            return false;
+            return rollback();
         scope[given] = *index;
         privates.push_back(*index);
     }
@@ -724,30 +748,34 @@ bool applyMacro(FigureModel& m, LineCursor& c, std::string_view name, bool byPup
     for (const std::string& line : mac.constructions) {
         LineCursor inner(line, c.lineNumber());
         std::string_view local = inner.word();
-        if (!inner.expect(" "))
-            return c.fail("macro illisible : " + inner.error->message);
+        if (!inner.expect(" ")) {
+            c.fail("macro illisible : " + inner.error->message);
+            return rollback();
+        }
         Definition d;
-        DefinitionReader reader(inner, trial, &scope, true);
-        if (!reader.read(d) || !atLineEnd(inner))
-            return c.fail("macro illisible : " + inner.error->message + " près de « " +
-                          inner.error->token + " »");
+        DefinitionReader reader(inner, m, &scope, true);
+        if (!reader.read(d) || !atLineEnd(inner)) {
+            c.fail("macro illisible : " + inner.error->message + " près de « " +
+                   inner.error->token + " »");
+            return rollback();
+        }
         bool isResult = local == mac.resultName;
         d.name = isResult ? std::string(name) : prefix + std::string(local);
-        auto index =
-            define(trial, std::move(d), isResult ? std::string(trim(c.line)) : "", byPupil, c);
+        auto index = define(m, std::move(d), isResult ? std::string(trim(c.line)) : "", byPupil, c);
         if (!index)
-            return false;
+            return rollback();
         scope[std::string(local)] = *index;
         if (isResult)
             result = index;
         else
             privates.push_back(*index);
     }
-    if (!result)
-        return c.fail("la macro ne construit pas " + mac.resultName);
+    if (!result) {
+        c.fail("la macro ne construit pas " + mac.resultName);
+        return rollback();
+    }
     for (int p : privates)
-        trial.objects[static_cast<std::size_t>(p)].macroOwner = *result;
-    m = std::move(trial);
+        m.objects[static_cast<std::size_t>(p)].macroOwner = *result;
     return true;
 }
 
@@ -763,253 +791,257 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
         return ok ? std::nullopt : c.error;
     };
 
-    if (t == "Figure Géoplan" || t == "Angles en degrés par défaut" ||
-        t == "Changement de cadrage interdit" || t == "Commentaire" || t == "Fin de la figure" ||
-        t == "Description de l'interface") {
-        if (t == "Angles en degrés par défaut")
-            m.dir.degreesByDefault = true;
-        else if (t == "Changement de cadrage interdit")
-            m.dir.view.framingLocked = true;
-        else if (t == "Commentaire")
-            st.inComment = true;
-        else if (t == "Fin de la figure")
-            st.ended = true;
-        else if (t == "Description de l'interface")
-            return done(c.fail("hors d'une macro"));
-        ++m.revision;
-        return std::nullopt;
-    }
-    if (c.eat("Numéro de version: ")) {
-        std::string_view v = trim(c.rest());
-        if (v.empty() || !std::all_of(v.begin(), v.end(), [](char ch) { return isDigit(ch); }) ||
-            v.size() > 9)
-            return done(c.fail("numéro de version attendu"));
-        m.dir.version = std::string(v);
-        return std::nullopt;
-    }
-    if (c.eat("Début de [")) {
-        std::size_t close = c.rest().find(']');
-        if (close == std::string_view::npos || close == 0 || close + 1 != c.rest().size())
-            return done(c.fail("titre de macro attendu entre crochets"));
-        st.inMacro = true;
-        st.afterInterface = false;
-        st.macro = MacroDef{};
-        st.macro.title = std::string(c.rest().substr(0, close));
-        st.macro.rawLines.emplace_back(line);
-        return std::nullopt;
-    }
-    if (c.eat("Position de Roxy: Xmin: ")) {
-        double xmin = 0, xmax = 0, ymax = 0;
-        bool ok = readNumberAt(c, xmin) && c.expect(", Xmax: ") && readNumberAt(c, xmax) &&
-                  c.expect(", Ymax: ") && readNumberAt(c, ymax) && atLineEnd(c);
-        if (ok && !(xmin < xmax))
-            ok = c.failAt(lead, "Xmin doit être inférieur à Xmax");
-        if (!ok)
-            return done(false);
-        m.dir.view.xmin = xmin;
-        m.dir.view.xmax = xmax;
-        m.dir.view.ymax = ymax;
-        m.dir.hasView = true;
-        ++m.revision;
-        return std::nullopt;
-    }
-    if (c.eat("Objet dessinable ")) {
-        std::size_t sep = c.rest().find(", particularités:");
-        if (sep == std::string_view::npos)
-            return done(c.fail("« , particularités: » attendu"));
-        std::string_view target = c.rest().substr(0, sep);
-        int o = m.findNameOrNotation(target);
-        if (o < 0 || m.objects[static_cast<std::size_t>(o)].macroOwner >= 0)
-            return done(c.fail("objet inconnu"));
-        c.pos += sep + std::string_view(", particularités:").size();
-        c.skipBlanks();
-        Style style;
-        std::string bad;
-        if (!parseStyle(c.rest(), style, bad)) {
-            c.pos += c.rest().find(bad);
-            return done(c.fail("attribut inconnu « " + bad + " »"));
+    // Every directive and unnamed form starts with one of these letters; most definition lines
+    // do not, and skip the comparisons.
+    if (std::string_view("ACDFLNOPSs").find(t.front()) != std::string_view::npos) {
+        if (t == "Figure Géoplan" || t == "Angles en degrés par défaut" ||
+            t == "Changement de cadrage interdit" || t == "Commentaire" ||
+            t == "Fin de la figure" || t == "Description de l'interface") {
+            if (t == "Angles en degrés par défaut")
+                m.dir.degreesByDefault = true;
+            else if (t == "Changement de cadrage interdit")
+                m.dir.view.framingLocked = true;
+            else if (t == "Commentaire")
+                st.inComment = true;
+            else if (t == "Fin de la figure")
+                st.ended = true;
+            else if (t == "Description de l'interface")
+                return done(c.fail("hors d'une macro"));
+            ++m.revision;
+            return std::nullopt;
         }
-        Object& obj = m.objects[static_cast<std::size_t>(o)];
-        obj.hasStyle = true;
-        obj.style = style;
-        obj.styleSource = std::string(trim(c.rest()));
-        ++m.revision;
-        return std::nullopt;
-    }
-    if (c.eat("Objet libre ")) {
-        std::size_t start = c.pos;
-        std::string_view n = c.word();
-        int o = m.find(n);
-        if (o < 0 || !isFree(m.objects[static_cast<std::size_t>(o)].cons.form))
-            return done(c.failAt(start, "point libre inconnu"));
-        Object& obj = m.objects[static_cast<std::size_t>(o)];
-        int count = parameterCount(obj.cons.form);
-        double values[2] = {0, 0};
-        bool ok = c.expect(count == 2 ? ", paramètres: " : ", paramètre: ") &&
-                  readNumberAt(c, values[0]) && (count == 1 || c.expect(", ")) &&
-                  (count == 1 || readNumberAt(c, values[1])) && atLineEnd(c);
-        if (!ok)
-            return done(false);
-        if (obj.cons.form == Form::FreeFrame || obj.cons.form == Form::FreeSegment ||
-            obj.cons.form == Form::FreeArc) {
-            for (int i = 0; i < count; ++i)
-                if (values[i] < 0 || values[i] > 1)
-                    return done(c.failAt(lead, "paramètre hors de l'intervalle de 0 à 1"));
+        if (c.eat("Numéro de version: ")) {
+            std::string_view v = trim(c.rest());
+            if (v.empty() ||
+                !std::all_of(v.begin(), v.end(), [](char ch) { return isDigit(ch); }) ||
+                v.size() > 9)
+                return done(c.fail("numéro de version attendu"));
+            m.dir.version = std::string(v);
+            return std::nullopt;
         }
-        obj.params[0] = values[0];
-        obj.params[1] = values[1];
-        m.evaluateFrom(o);
-        return std::nullopt;
-    }
-    if (c.eat("Cm0 (touche R) position mémorisée de ")) {
-        std::vector<std::string> names;
-        if (!readNameList(c, names))
-            return done(false);
-        Memorised mem;
-        mem.names = std::move(names);
-        m.dir.cm0 = std::move(mem);
-        return std::nullopt;
-    }
-    if (c.eat("Paramètres pour Cm0:")) {
-        if (!m.dir.cm0)
-            return done(c.failAt(lead, "position mémorisée Cm0 non déclarée"));
-        std::vector<double> values;
-        for (;;) {
-            c.skipBlanks();
-            if (c.atEnd())
-                break;
-            double v = 0;
-            if (!readNumberAt(c, v))
+        if (c.eat("Début de [")) {
+            std::size_t close = c.rest().find(']');
+            if (close == std::string_view::npos || close == 0 || close + 1 != c.rest().size())
+                return done(c.fail("titre de macro attendu entre crochets"));
+            st.inMacro = true;
+            st.afterInterface = false;
+            st.macro = MacroDef{};
+            st.macro.title = std::string(c.rest().substr(0, close));
+            st.macro.rawLines.emplace_back(line);
+            return std::nullopt;
+        }
+        if (c.eat("Position de Roxy: Xmin: ")) {
+            double xmin = 0, xmax = 0, ymax = 0;
+            bool ok = readNumberAt(c, xmin) && c.expect(", Xmax: ") && readNumberAt(c, xmax) &&
+                      c.expect(", Ymax: ") && readNumberAt(c, ymax) && atLineEnd(c);
+            if (ok && !(xmin < xmax))
+                ok = c.failAt(lead, "Xmin doit être inférieur à Xmax");
+            if (!ok)
                 return done(false);
-            if (values.size() > 4 * kMaxObjects)
-                return done(c.fail("trop de paramètres"));
-            values.push_back(v);
+            m.dir.view.xmin = xmin;
+            m.dir.view.xmax = xmax;
+            m.dir.view.ymax = ymax;
+            m.dir.hasView = true;
+            ++m.revision;
+            return std::nullopt;
         }
-        m.dir.cm0->values = std::move(values);
-        m.dir.cm0->hasValues = true;
-        return std::nullopt;
-    }
-    if (c.eat("Dessins limités au cadre ")) {
-        std::size_t start = c.pos;
-        std::string_view frame = c.word();
-        int f = m.find(frame);
-        if (f < 0 || m.objects[static_cast<std::size_t>(f)].kind != ObjectKind::Frame)
-            return done(c.failAt(start, "cadre inconnu"));
-        std::vector<std::string> names;
-        if (!c.expect(": ") || !readNameList(c, names))
-            return done(false);
-        auto& clips = m.dir.clips;
-        auto it = std::find_if(clips.begin(), clips.end(),
-                               [&](const auto& e) { return e.first == frame; });
-        if (it == clips.end())
-            clips.emplace_back(std::string(frame), std::move(names));
-        else
-            it->second = std::move(names);
-        ++m.revision;
-        return std::nullopt;
-    }
-    struct ListForm {
-        std::string_view head;
-        ListDirective Directives::*list;
-    };
-    static const ListForm lists[] = {
-        {"Objets protégés à rappel limité: ", &Directives::limitedRecall},
-        {"Objets protégés: ", &Directives::protectedObjects},
-        {"Objets d'accès interdit: ", &Directives::accessForbidden},
-        {"Objets libres bloqués: ", &Directives::blocked},
-    };
-    for (const ListForm& lf : lists) {
-        if (!c.eat(lf.head))
-            continue;
-        std::vector<std::string> names;
-        if (!readNameList(c, names))
-            return done(false);
-        addToList(m.dir.*lf.list, names);
-        m.refreshAccess();
-        ++m.revision;
-        return std::nullopt;
-    }
-    if (c.eat("Le point ")) {
-        std::size_t pStart = c.pos;
-        std::string_view p = c.word();
-        if (!c.expect(" doit coller au point "))
-            return done(false);
-        std::size_t qStart = c.pos;
-        std::string_view q = c.word();
-        if (!atLineEnd(c))
-            return done(false);
-        int pi = m.find(p);
-        int qi = m.find(q);
-        if (pi < 0 || !isFree(m.objects[static_cast<std::size_t>(pi)].cons.form))
-            return done(c.failAt(pStart, "point libre inconnu"));
-        if (qi < 0 || m.objects[static_cast<std::size_t>(qi)].kind != ObjectKind::Point)
-            return done(c.failAt(qStart, "point inconnu"));
-        if (m.dependsOn(qi, pi))
-            return done(c.failAt(qStart, "ce point dépend de " + std::string(p)));
-        Object& obj = m.objects[static_cast<std::size_t>(pi)];
-        if (obj.glue >= 0)
-            std::erase(obj.deps, obj.glue);
-        obj.glue = qi;
-        obj.deps.push_back(qi);
-        auto& order = m.dir.glueOrder;
-        if (std::find(order.begin(), order.end(), pi) == order.end())
-            order.push_back(pi);
-        m.structureChanged();
-        m.evaluateAll();
-        return std::nullopt;
-    }
-    if (c.eat("A la place de ")) {
-        std::size_t sep = c.rest().find(", afficher:");
-        if (sep == std::string_view::npos)
-            return done(c.fail("« , afficher: » attendu"));
-        std::string_view target = c.rest().substr(0, sep);
-        if (!isNameOrNotationSyntax(target))
-            return done(c.fail("nom mal écrit"));
-        // The text keeps every blank and no-break space to the end of the line.
-        std::size_t textStart = c.pos + sep + std::string_view(", afficher:").size();
-        std::string_view text = line.substr(std::min(textStart, line.size()));
-        if (text.starts_with(" "))
-            text.remove_prefix(1);
-        auto& labels = m.dir.labels;
-        auto it = std::find_if(labels.begin(), labels.end(),
-                               [&](const auto& e) { return e.first == target; });
-        if (it == labels.end())
-            labels.emplace_back(std::string(target), std::string(text));
-        else
-            it->second = std::string(text);
-        ++m.revision;
-        return std::nullopt;
-    }
-    if (c.eat("Options interdites:")) {
-        c.skipBlanks();
-        std::vector<std::string> chains = splitList(c.rest());
-        if (chains.empty())
-            return done(c.fail("liste d'options attendue"));
-        for (const std::string& chain : chains) {
-            bool ok = !chain.empty() && chain.size() <= 40 && isDigit(chain.front()) &&
-                      isDigit(chain.back()) && chain.find("--") == std::string::npos &&
-                      std::all_of(chain.begin(), chain.end(),
-                                  [](char ch) { return isDigit(ch) || ch == '-'; });
-            if (!ok) {
-                c.pos += c.rest().find(chain);
-                return done(c.fail("option mal écrite"));
+        if (c.eat("Objet dessinable ")) {
+            std::size_t sep = c.rest().find(", particularités:");
+            if (sep == std::string_view::npos)
+                return done(c.fail("« , particularités: » attendu"));
+            std::string_view target = c.rest().substr(0, sep);
+            int o = m.findNameOrNotation(target);
+            if (o < 0 || m.objects[static_cast<std::size_t>(o)].macroOwner >= 0)
+                return done(c.fail("objet inconnu"));
+            c.pos += sep + std::string_view(", particularités:").size();
+            c.skipBlanks();
+            Style style;
+            std::string bad;
+            if (!parseStyle(c.rest(), style, bad)) {
+                c.pos += c.rest().find(bad);
+                return done(c.fail("attribut inconnu « " + bad + " »"));
             }
+            Object& obj = m.objects[static_cast<std::size_t>(o)];
+            obj.hasStyle = true;
+            obj.style = style;
+            obj.styleSource = std::string(trim(c.rest()));
+            ++m.revision;
+            return std::nullopt;
         }
-        std::vector<std::string> fresh;
-        for (const std::string& chain : chains) {
-            bool known = false;
-            for (const auto& l : m.dir.optionLines)
-                known = known || std::find(l.begin(), l.end(), chain) != l.end();
-            if (!known && std::find(fresh.begin(), fresh.end(), chain) == fresh.end())
-                fresh.push_back(chain);
+        if (c.eat("Objet libre ")) {
+            std::size_t start = c.pos;
+            std::string_view n = c.word();
+            int o = m.find(n);
+            if (o < 0 || !isFree(m.objects[static_cast<std::size_t>(o)].cons.form))
+                return done(c.failAt(start, "point libre inconnu"));
+            Object& obj = m.objects[static_cast<std::size_t>(o)];
+            int count = parameterCount(obj.cons.form);
+            double values[2] = {0, 0};
+            bool ok = c.expect(count == 2 ? ", paramètres: " : ", paramètre: ") &&
+                      readNumberAt(c, values[0]) && (count == 1 || c.expect(", ")) &&
+                      (count == 1 || readNumberAt(c, values[1])) && atLineEnd(c);
+            if (!ok)
+                return done(false);
+            if (obj.cons.form == Form::FreeFrame || obj.cons.form == Form::FreeSegment ||
+                obj.cons.form == Form::FreeArc) {
+                for (int i = 0; i < count; ++i)
+                    if (values[i] < 0 || values[i] > 1)
+                        return done(c.failAt(lead, "paramètre hors de l'intervalle de 0 à 1"));
+            }
+            obj.params[0] = values[0];
+            obj.params[1] = values[1];
+            m.evaluateFrom(o);
+            return std::nullopt;
         }
-        if (!fresh.empty())
-            m.dir.optionLines.push_back(std::move(fresh));
-        m.refreshAccess();
-        ++m.revision;
-        return std::nullopt;
+        if (c.eat("Cm0 (touche R) position mémorisée de ")) {
+            std::vector<std::string> names;
+            if (!readNameList(c, names))
+                return done(false);
+            Memorised mem;
+            mem.names = std::move(names);
+            m.dir.cm0 = std::move(mem);
+            return std::nullopt;
+        }
+        if (c.eat("Paramètres pour Cm0:")) {
+            if (!m.dir.cm0)
+                return done(c.failAt(lead, "position mémorisée Cm0 non déclarée"));
+            std::vector<double> values;
+            for (;;) {
+                c.skipBlanks();
+                if (c.atEnd())
+                    break;
+                double v = 0;
+                if (!readNumberAt(c, v))
+                    return done(false);
+                if (values.size() > 4 * kMaxObjects)
+                    return done(c.fail("trop de paramètres"));
+                values.push_back(v);
+            }
+            m.dir.cm0->values = std::move(values);
+            m.dir.cm0->hasValues = true;
+            return std::nullopt;
+        }
+        if (c.eat("Dessins limités au cadre ")) {
+            std::size_t start = c.pos;
+            std::string_view frame = c.word();
+            int f = m.find(frame);
+            if (f < 0 || m.objects[static_cast<std::size_t>(f)].kind != ObjectKind::Frame)
+                return done(c.failAt(start, "cadre inconnu"));
+            std::vector<std::string> names;
+            if (!c.expect(": ") || !readNameList(c, names))
+                return done(false);
+            auto& clips = m.dir.clips;
+            auto it = std::find_if(clips.begin(), clips.end(),
+                                   [&](const auto& e) { return e.first == frame; });
+            if (it == clips.end())
+                clips.emplace_back(std::string(frame), std::move(names));
+            else
+                it->second = std::move(names);
+            ++m.revision;
+            return std::nullopt;
+        }
+        struct ListForm {
+            std::string_view head;
+            ListDirective Directives::*list;
+        };
+        static const ListForm lists[] = {
+            {"Objets protégés à rappel limité: ", &Directives::limitedRecall},
+            {"Objets protégés: ", &Directives::protectedObjects},
+            {"Objets d'accès interdit: ", &Directives::accessForbidden},
+            {"Objets libres bloqués: ", &Directives::blocked},
+        };
+        for (const ListForm& lf : lists) {
+            if (!c.eat(lf.head))
+                continue;
+            std::vector<std::string> names;
+            if (!readNameList(c, names))
+                return done(false);
+            addToList(m.dir.*lf.list, names);
+            m.refreshAccess();
+            ++m.revision;
+            return std::nullopt;
+        }
+        if (c.eat("Le point ")) {
+            std::size_t pStart = c.pos;
+            std::string_view p = c.word();
+            if (!c.expect(" doit coller au point "))
+                return done(false);
+            std::size_t qStart = c.pos;
+            std::string_view q = c.word();
+            if (!atLineEnd(c))
+                return done(false);
+            int pi = m.find(p);
+            int qi = m.find(q);
+            if (pi < 0 || !isFree(m.objects[static_cast<std::size_t>(pi)].cons.form))
+                return done(c.failAt(pStart, "point libre inconnu"));
+            if (qi < 0 || m.objects[static_cast<std::size_t>(qi)].kind != ObjectKind::Point)
+                return done(c.failAt(qStart, "point inconnu"));
+            if (m.dependsOn(qi, pi))
+                return done(c.failAt(qStart, "ce point dépend de " + std::string(p)));
+            Object& obj = m.objects[static_cast<std::size_t>(pi)];
+            if (obj.glue >= 0)
+                std::erase(obj.deps, obj.glue);
+            obj.glue = qi;
+            obj.deps.push_back(qi);
+            auto& order = m.dir.glueOrder;
+            if (std::find(order.begin(), order.end(), pi) == order.end())
+                order.push_back(pi);
+            m.structureChanged();
+            m.evaluateAll();
+            return std::nullopt;
+        }
+        if (c.eat("A la place de ")) {
+            std::size_t sep = c.rest().find(", afficher:");
+            if (sep == std::string_view::npos)
+                return done(c.fail("« , afficher: » attendu"));
+            std::string_view target = c.rest().substr(0, sep);
+            if (!isNameOrNotationSyntax(target))
+                return done(c.fail("nom mal écrit"));
+            // The text keeps every blank and no-break space to the end of the line.
+            std::size_t textStart = c.pos + sep + std::string_view(", afficher:").size();
+            std::string_view text = line.substr(std::min(textStart, line.size()));
+            if (text.starts_with(" "))
+                text.remove_prefix(1);
+            auto& labels = m.dir.labels;
+            auto it = std::find_if(labels.begin(), labels.end(),
+                                   [&](const auto& e) { return e.first == target; });
+            if (it == labels.end())
+                labels.emplace_back(std::string(target), std::string(text));
+            else
+                it->second = std::string(text);
+            ++m.revision;
+            return std::nullopt;
+        }
+        if (c.eat("Options interdites:")) {
+            c.skipBlanks();
+            std::vector<std::string> chains = splitList(c.rest());
+            if (chains.empty())
+                return done(c.fail("liste d'options attendue"));
+            for (const std::string& chain : chains) {
+                bool ok = !chain.empty() && chain.size() <= 40 && isDigit(chain.front()) &&
+                          isDigit(chain.back()) && chain.find("--") == std::string::npos &&
+                          std::all_of(chain.begin(), chain.end(),
+                                      [](char ch) { return isDigit(ch) || ch == '-'; });
+                if (!ok) {
+                    c.pos += c.rest().find(chain);
+                    return done(c.fail("option mal écrite"));
+                }
+            }
+            std::vector<std::string> fresh;
+            for (const std::string& chain : chains) {
+                bool known = false;
+                for (const auto& l : m.dir.optionLines)
+                    known = known || std::find(l.begin(), l.end(), chain) != l.end();
+                if (!known && std::find(fresh.begin(), fresh.end(), chain) == fresh.end())
+                    fresh.push_back(chain);
+            }
+            if (!fresh.empty())
+                m.dir.optionLines.push_back(std::move(fresh));
+            m.refreshAccess();
+            ++m.revision;
+            return std::nullopt;
+        }
     }
-
     // Unnamed lines, segments and rays.
     struct Unnamed {
         std::string_view head;

@@ -84,8 +84,10 @@ std::string writeText(const FigureModel& m) {
         w.line("Cm0 (touche R) position mémorisée de " + joinList(d.cm0->names, ", "));
         if (d.cm0->hasValues) {
             std::string values = "   Paramètres pour Cm0:";
-            for (double v : d.cm0->values)
-                values += " " + formatNumber(v);
+            for (double v : d.cm0->values) {
+                values += ' ';
+                values += formatNumber(v);
+            }
             w.line(values);
         }
         w.endGroup();
