@@ -1,5 +1,6 @@
 #include "activities/writing_observer.h"
 #include "app/form1.h"
+#include "platform/fonts.h"
 #include "platform/screen_size.h"
 #include "platform/twips.h"
 
@@ -333,7 +334,7 @@ class FigureSideTest : public LayoutFixture, public testing::WithParamInterface<
 
 TEST_P(FigureSideTest, FigureFollowsThePanelOrTheRightEdge) {
     const QString family = QString::fromLatin1(GetParam().family);
-    if (!QFontDatabase::hasFamily(family))
+    if (!QFontDatabase::hasFamily(platform::substituteFamily(family)))
         GTEST_SKIP() << "font not installed";
     makeForm(28800, 16200);
     place({0, 0, 28800, 16185}, WindowFrame::Normal);
