@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace talvinor::geometry {
+class Figure;
+}
+
+namespace talvinor::figures {
+
+// Every command the figure's menu can run.
+enum class Tool {
+    RestoreStart,
+    Undo,
+    Redo,
+    CopyImage,
+    Midpoint,
+    Intersection,
+    OrthogonalProjection,
+    TranslatedPoint,
+    AxialImage,
+    CentralImage,
+    LineThroughPoints,
+    ParallelLine,
+    PerpendicularLine,
+    PerpendicularBisector,
+    LineImage,
+    Ray,
+    Segment,
+    TriangleSides,
+    CircleThroughPoint,
+    CircleOnDiameter,
+    Rename,
+    Delete,
+    Colour,
+    PointMark,
+};
+
+// One node of the menu tree. Its chain ("2-1-9-2") is the option number that the figure's
+// "Options interdites" lists use; a branch has no tool and holds the entries whose chains
+// continue its own.
+struct MenuEntry {
+    std::string_view chain;
+    std::u16string_view label;
+    std::optional<Tool> tool;
+    int argument = 0;          // which colour, which mark
+    std::string_view shortcut; // as QKeySequence reads it; empty when none
+};
+
+// The whole tree, parents before their children, siblings in menu order.
+const std::vector<MenuEntry>& menuTree();
+
+// The entry of that chain, or null.
+const MenuEntry* menuEntry(std::string_view chain);
+
+// The direct children of a chain ("" gives the menus).
+std::vector<const MenuEntry*> menuChildren(std::string_view chain);
+
+// Whether the figure lets the pupil reach this entry: a command when neither its chain nor a
+// shorter one above it is forbidden, a branch when one of its commands is reachable. Menu 1
+// always stays, so that the start position can be restored.
+bool entryAvailable(const MenuEntry& entry, const geometry::Figure& figure);
+
+// The reachable commands, in tree order.
+std::vector<const MenuEntry*> availableCommands(const geometry::Figure& figure);
+
+// True when some command outside menu 1 is reachable.
+bool constructionOpen(const geometry::Figure& figure);
+
+} // namespace talvinor::figures
