@@ -319,7 +319,13 @@ bool Figure::isValidNewName(std::string_view name) const {
                                                                  "min", "max",  "ou"};
     if (std::find(reserved.begin(), reserved.end(), name) != reserved.end())
         return false;
-    return model_->findNameOrNotation(name) < 0;
+    if (model_->findNameOrNotation(name) >= 0)
+        return false;
+    // A name made of names already there ("AB" beside A and B) would make the texts that
+    // write names together ambiguous.
+    std::vector<int> parts;
+    auto any = [](const Object&) { return true; };
+    return !splitNames(name, -1, *model_, nullptr, any, parts);
 }
 
 std::optional<Diagnostic> Figure::remove(std::string_view nameOrNotation) {

@@ -47,7 +47,7 @@ struct DrawItem {
     Vec2 p1;
     Vec2 p2;
     // Circle and Arc: centre and radius; an arc runs counter-clockwise from startAngle over
-    // sweep (radians, 0 < sweep <= 2 pi).
+    // sweep (radians, 0 <= sweep < 2 pi; a circle has sweep 2 pi).
     Vec2 centre;
     double radius = 0;
     double startAngle = 0;
@@ -146,8 +146,9 @@ public:
     const AccessLists& access() const;
     // True when the option chain ("2-1-9-2") or a shorter chain above it is forbidden.
     bool optionForbidden(std::string_view chain) const;
-    // Whether a pupil may give this name to a new object: letters, digits and primes only, at
-    // most maxNameLength bytes, not already a name or notation of the figure nor predefined.
+    // Whether a pupil may give this name to a new object: letters, digits and primes only, a
+    // letter first, at most maxNameLength bytes, not already a name or notation of the figure
+    // nor predefined, nor made of names already there written together ("AB" beside A, B).
     bool isValidNewName(std::string_view name) const;
     static constexpr std::size_t maxNameLength = 24;
     // Removes an object and everything built on it; predefined objects cannot be removed.

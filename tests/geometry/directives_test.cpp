@@ -153,6 +153,8 @@ TEST(Names, WhatAPupilMayType) {
                  {"d'", true},
                  {"a1'", true},
                  {"C", true},
+                 {"BA'", true},
+                 {"AB", false}, // A and B written together
                  {"A", false},
                  {"o", false},
                  {"ox", false},
