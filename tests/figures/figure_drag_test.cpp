@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         return "figure" + std::to_string(param.param.figure);
     });
 
-TEST(PupilDrag, EscapePutsThePointBackWhereTheDragBegan) {
+TEST(DragCancel, EscapePutsThePointBackWhereTheDragBegan) {
     auto control = testing_support::loadedFigure(1, QSize(900, 600));
     if (!control)
         GTEST_SKIP() << "figure 1 not available yet";
@@ -270,6 +270,38 @@ TEST(ArrowStep, GoesTheWholeStepAlongTheConstraint) {
     EXPECT_TRUE(stepFreePoint(figure, "P", 1, 0, 0.05));
     EXPECT_NEAR(figure.freePoint("P")->position.x, end.x, 1e-12);
     EXPECT_FALSE(stepFreePoint(figure, "c", 1, 0, 0.05));
+}
+
+} // namespace
+} // namespace talvinor::figures
+
+namespace talvinor::figures {
+namespace {
+
+// A click gives the figure the keyboard; Tab then goes round the movable points in the
+// figure's order without leaving the figure, Shift+Tab the other way.
+TEST(KeyboardChoice, TabGoesRoundTheMovablePoints) {
+    auto control = testing_support::loadedFigure(13, QSize(900, 600));
+    if (!control)
+        GTEST_SKIP() << "figure 13 not available yet";
+    QApplication::setActiveWindow(control.get());
+    QTest::mouseClick(control.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(control->hasFocus());
+    const std::vector<std::string> order{"O", "A", "P", "M0", "O"};
+    for (const std::string& expected : order) {
+        QTest::keyClick(control.get(), Qt::Key_Tab);
+        EXPECT_EQ(control->keyboardPoint(), std::optional(expected));
+        EXPECT_TRUE(control->hasFocus());
+    }
+    QTest::keyClick(control.get(), Qt::Key_Backtab);
+    EXPECT_EQ(control->keyboardPoint(), std::optional<std::string>("M0"));
+    // The radius handle P is chosen by the mouse too, and the arrows then move it.
+    const QPointF p = control->view().toPixel(control->engineFigure().freePoint("P")->position);
+    QTest::mouseClick(control.get(), Qt::LeftButton, Qt::NoModifier, p.toPoint());
+    EXPECT_EQ(control->keyboardPoint(), std::optional<std::string>("P"));
+    const double before = control->engineFigure().freePoint("P")->position.x;
+    QTest::keyClick(control.get(), Qt::Key_Left);
+    EXPECT_LT(control->engineFigure().freePoint("P")->position.x, before);
 }
 
 } // namespace
