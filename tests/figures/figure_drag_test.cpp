@@ -1,6 +1,7 @@
 #include "figure_fixture.h"
 #include "figures/keyboard_step.h"
 #include "figures/normal_mode.h"
+#include "figures/point_picker.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -303,6 +304,49 @@ TEST(KeyboardChoice, TabGoesRoundTheMovablePoints) {
     QTest::keyClick(control.get(), Qt::Key_Left);
     EXPECT_LT(control->engineFigure().freePoint("P")->position.x, before);
 }
+
+} // namespace
+} // namespace talvinor::figures
+
+namespace talvinor::figures {
+namespace {
+
+class EveryPoint : public testing::TestWithParam<int> {};
+
+// Every point a pupil may move, in every figure, is taken where it is seen and follows the
+// pointer.
+TEST_P(EveryPoint, EachMovablePointIsTakenWhereItIsSeen) {
+    auto first = testing_support::loadedFigure(GetParam(), QSize(900, 600));
+    if (!first)
+        GTEST_SKIP() << "figure " << GetParam() << " not available yet";
+    const auto names = movablePoints(first->engineFigure(), first->engineFigure().drawItems());
+    EXPECT_FALSE(names.empty());
+    for (const geometry::FreePoint& named : names) {
+        bool moved = false;
+        // A point at the end of its segment or arc only goes one way.
+        for (const QPointF push : {QPointF(14, -9), QPointF(-14, 9)}) {
+            auto control = testing_support::loadedFigure(GetParam(), QSize(900, 600));
+            const auto items = control->engineFigure().drawItems();
+            const geometry::FreePoint point = *control->engineFigure().freePoint(named.name);
+            const QPointF at = visibleSpot(point, items, control->view());
+            sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            ASSERT_TRUE(control->isDragging()) << point.name;
+            sendMouse(*control, QEvent::MouseMove, at + push, Qt::NoButton, Qt::LeftButton);
+            sendMouse(*control, QEvent::MouseButtonRelease, at + push, Qt::LeftButton,
+                      Qt::NoButton);
+            const auto now = control->engineFigure().freePoint(point.name)->position;
+            moved = now.x != point.position.x || now.y != point.position.y;
+            if (moved)
+                break;
+        }
+        EXPECT_TRUE(moved) << named.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, EveryPoint, testing::Range(1, 16),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return "figure" + std::to_string(param.param);
+                         });
 
 } // namespace
 } // namespace talvinor::figures
