@@ -334,11 +334,15 @@ std::optional<Diagnostic> Figure::remove(std::string_view nameOrNotation) {
         return diagnostic(1, "objet inconnu « " + std::string(nameOrNotation) + " »");
     if (model_->objects[static_cast<std::size_t>(i)].predefined)
         return diagnostic(1, "objet prédéfini « " + std::string(nameOrNotation) + " »");
-    std::vector<int> gone = model_->downstreamOf(i);
-    gone.push_back(i);
+    // Everything built on it goes too; a point merely glued to it stays, released.
     std::vector<char> removed(model_->objects.size(), 0);
-    for (int g : gone)
-        removed[static_cast<std::size_t>(g)] = 1;
+    removed[static_cast<std::size_t>(i)] = 1;
+    for (int k : model_->order()) {
+        const Object& o = model_->objects[static_cast<std::size_t>(k)];
+        for (int d : o.deps)
+            if (d != o.glue && removed[static_cast<std::size_t>(d)])
+                removed[static_cast<std::size_t>(k)] = 1;
+    }
     for (std::size_t k = 0; k < model_->objects.size(); ++k) {
         Object& o = model_->objects[k];
         if (o.macroOwner >= 0 && removed[static_cast<std::size_t>(o.macroOwner)])

@@ -188,7 +188,9 @@ TEST(Construction, RemoveTakesDependentsAndRenameKeepsTheText) {
     EXPECT_TRUE(f.remove("ox"));
     // Removing the target of a gluing releases the glued point.
     ASSERT_EQ(f.remove("B2"), std::nullopt);
+    ASSERT_TRUE(f.freePoint("B"));
     EXPECT_TRUE(f.freePoint("B")->movable);
+    EXPECT_FALSE(f.kindOf("B2"));
     Figure again;
     loadClean(again, f.text());
     EXPECT_EQ(again.text(), f.text());
