@@ -229,5 +229,32 @@ TEST_F(RealCompletion, MovingAAfterSolvingThreeChangesTheLengthAtTheNextTick) {
     EXPECT_EQ(textes[3].text, u"Donc A'B'="_qs + m + u" cm"_qs);
 }
 
+// The ticks go on while the pupil drags: each one rebuilds the figure under the held point.
+TEST_F(RealCompletion, TicksDuringADragKeepThePointInTheHandAndFollowTheLength) {
+    figures::FigureControl& f = solve(7);
+    const geometry::Vec2 a = *placeOf(f, "A");
+    const QPointF start = f.view().toPixel(a);
+    sendMouse(f, QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+    sendMouse(f, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const double depart = form->DerniereMesure;
+    double derniere = depart;
+    for (int step = 1; step <= 4; ++step) {
+        const QPointF at = start + QPointF(-12.0 * step, 7.0 * step);
+        sendMouse(f, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        clearRecords();
+        form->Timer1_Timer();
+        ASSERT_TRUE(f.isDragging()) << step;
+        EXPECT_LT(distance(*placeOf(f, "A"), f.view().toPlane(at)), 0.05) << step;
+        EXPECT_GE(form->DerniereMesure, 0.0);
+        if (form->DerniereMesure != derniere)
+            EXPECT_EQ(writer.meaningful().size(), 4u) << step;
+        derniere = form->DerniereMesure;
+    }
+    sendMouse(f, QEvent::MouseButtonRelease, start + QPointF(-48, 28), Qt::LeftButton,
+              Qt::NoButton);
+    EXPECT_FALSE(f.isDragging());
+    EXPECT_NE(form->DerniereMesure, depart);
+}
+
 } // namespace
 } // namespace talvinor::testing
