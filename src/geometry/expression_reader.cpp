@@ -138,8 +138,6 @@ private:
             return mu(out);
         if (isLetter(ch))
             return names(out);
-        if (c_.atEnd())
-            return c_.fail("expression attendue");
         return c_.fail("expression attendue");
     }
 

@@ -356,7 +356,6 @@ private:
     // "open PQ close": two point names in the order written; also names the object of that
     // notation when one exists.
     bool notationEnds(Ref& r, char open, std::string_view close) {
-        std::size_t start = c_.pos;
         if (c_.peek() != open)
             return c_.fail(std::string("« ") + open + " » attendu");
         ++c_.pos;
@@ -372,7 +371,6 @@ private:
         r.notation = open == '('    ? Ref::Notation::Line
                      : close == "]" ? Ref::Notation::Segment
                                     : Ref::Notation::Ray;
-        (void)start;
         return true;
     }
 

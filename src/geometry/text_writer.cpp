@@ -56,7 +56,7 @@ std::string writeText(const FigureModel& m) {
                ", Xmax: " + formatNumber(d.view.xmax) + ", Ymax: " + formatNumber(d.view.ymax));
     if (roxy.hasStyle)
         w.line("Objet dessinable Roxy, particularités: " + roxy.styleSource);
-    w.endGroup();
+    // The definitions follow Roxy's lines directly, as in the scripts.
 
     for (int i : m.writingOrder()) {
         const Object& o = m.objects[static_cast<std::size_t>(i)];
