@@ -114,8 +114,10 @@ public:
     // texte_actuel: the whole current text, CR LF line ends; load(text()) gives the same figure.
     std::string text() const;
 
-    // resultat_test: 0 when the statement holds, 1 when it does not, 2 when it cannot be read
-    // (then *why, when given, tells why).
+    // resultat_test: 0 when the statement holds, 1 when it does not (an object it names is
+    // unknown or undefined included), 2 when it cannot be read. *why, when given, tells why
+    // for 2 and for an unknown object. Points and lines are equal within 1e-6 (units of Roxy);
+    // lines are orthogonal when the cosine of their angle is within 1e-6 of 0.
     int test(std::string_view statement, Diagnostic* why = nullptr) const;
 
     // valeur_reelle: the current value of a named number; nullopt when unknown or undefined.

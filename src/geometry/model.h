@@ -207,7 +207,8 @@ bool splitNames(std::string_view word, int count, const FigureModel& model,
 int resolveName(std::string_view name, const FigureModel& model,
                 const std::unordered_map<std::string, int>* scope);
 
-// Value geometry shared by evaluation and tests.
+// The one tolerance of equality of points, lines and numbers, in units of Roxy: two
+// constructions of the same point agree to about 1e-12, a point 0.001 away is another point.
 constexpr double kEqualityTolerance = 1e-6;
 bool isLinear(ObjectKind k);
 std::optional<std::pair<Vec2, Vec2>> lineOf(const Ref& r, const FigureModel& model);
