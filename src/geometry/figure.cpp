@@ -365,6 +365,9 @@ std::optional<Diagnostic> Figure::remove(std::string_view nameOrNotation) {
     }
     std::erase_if(model_->dir.glueOrder,
                   [&](int p) { return removed[static_cast<std::size_t>(p)] != 0; });
+    // A clipping line needs its frame.
+    std::erase_if(model_->dir.clips,
+                  [&](const auto& clip) { return model_->find(clip.first) < 0; });
     model_->structureChanged();
     model_->evaluateAll();
     return std::nullopt;
@@ -385,9 +388,30 @@ std::optional<Diagnostic> Figure::rename(std::string_view oldName, std::string_v
             return diagnostic(1, "d'autres objets sont construits sur « " + o.name + " »");
     model_->byName.erase(o.name);
     o.source = std::string(newName) + o.source.substr(o.name.size());
+    // Directives name it too.
+    auto renameIn = [&](std::string& s) {
+        if (s == o.name)
+            s = std::string(newName);
+    };
     for (auto& [target, text] : model_->dir.labels)
-        if (target == o.name)
-            target = std::string(newName);
+        renameIn(target);
+    for (auto& [frame, names] : model_->dir.clips) {
+        renameIn(frame);
+        for (std::string& n : names)
+            renameIn(n);
+    }
+    for (ListDirective* list : {&model_->dir.protectedObjects, &model_->dir.limitedRecall,
+                                &model_->dir.accessForbidden, &model_->dir.blocked}) {
+        for (std::string& n : list->all)
+            renameIn(n);
+        for (auto& line : list->lines)
+            for (std::string& n : line)
+                renameIn(n);
+    }
+    if (model_->dir.cm0)
+        for (std::string& n : model_->dir.cm0->names)
+            renameIn(n);
+    model_->refreshAccess();
     o.name = std::string(newName);
     model_->byName[o.name] = i;
     model_->structureChanged();

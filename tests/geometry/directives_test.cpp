@@ -149,27 +149,13 @@ TEST(Names, WhatAPupilMayType) {
     struct Case {
         const char* name;
         bool valid;
-    } cases[] = {{"A'", true},
-                 {"d'", true},
-                 {"a1'", true},
-                 {"C", true},
-                 {"BA'", true},
-                 {"AB", false}, // A and B written together
-                 {"A", false},
-                 {"o", false},
-                 {"ox", false},
-                 {"Uoxy", false},
-                 {"", false},
-                 {"a b", false},
-                 {"a:b", false},
-                 {"a,b", false},
-                 {"a\"", false},
-                 {"a\r", false},
-                 {"1a", false},
-                 {"é", false},
-                 {"vec", false},
-                 {"[AB]", false},
-                 {"abcdefghijklmnopqrstuvwxyz", false}};
+    } cases[] = {{"A'", true},    {"d'", true},    {"a1'", true},
+                 {"C", true},     {"BA'", true},   {"AB", false}, // A and B written together
+                 {"A", false},    {"o", false},    {"ox", false},
+                 {"Uoxy", false}, {"", false},     {"a b", false},
+                 {"a:b", false},  {"a,b", false},  {"a\"", false},
+                 {"a\r", false},  {"1a", false},   {"é", false},
+                 {"vec", false},  {"[AB]", false}, {"abcdefghijklmnopqrstuvwxyz", false}};
     for (const Case& c : cases)
         EXPECT_EQ(f.isValidNewName(c.name), c.valid) << c.name;
 }
@@ -177,10 +163,17 @@ TEST(Names, WhatAPupilMayType) {
 TEST(Construction, RemoveTakesDependentsAndRenameKeepsTheText) {
     Figure f;
     loadClean(f, kSnap);
-    ASSERT_EQ(f.add("C image de T par la symétrie de centre U\rd droite (CU)"), std::nullopt);
+    ASSERT_EQ(f.add("C image de T par la symétrie de centre U\rd droite (CU)\r"
+                    "V point de coordonnées (3,3) dans le repère Roxy\rF cadre de diagonale [TV]\r"
+                    "Dessins limités au cadre F: d\rObjets protégés: d"),
+              std::nullopt);
     EXPECT_TRUE(f.drawItems().back().addedByPupil);
     ASSERT_EQ(f.rename("d", "d'"), std::nullopt);
     EXPECT_EQ(f.kindOf("d'"), ObjectKind::Line);
+    EXPECT_TRUE(f.item("d'")->clip);
+    EXPECT_EQ(f.access().protectedObjects, std::vector<std::string>{"d'"});
+    ASSERT_EQ(f.remove("V"), std::nullopt); // the frame goes with it, and its clipping line
+    EXPECT_FALSE(f.kindOf("F"));
     EXPECT_TRUE(f.rename("C", "E")); // d' is built on C
     ASSERT_EQ(f.remove("C"), std::nullopt);
     EXPECT_FALSE(f.kindOf("C"));
