@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Time from process start to the first painted window, median of several runs, for the program
+# and for an empty Qt window, both under Xvfb and openbox. The screen is dumped with xwd as fast
+# as it goes (about every 15 ms) and the window counts as painted once the centre of the screen
+# shows its content's colour (the figure's background; the empty window has the same colour).
+#
+# Usage: startup_time.sh PROGRAM EMPTY_WINDOW [RUNS]
+set -uo pipefail
+
+program=$1
+empty=$2
+runs=${3:-9}
+
+for tool in Xvfb openbox xwd od; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "start-up time: $tool is missing, not measured"
+        exit 0
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid="" wm_pid="" app_pid=""
+cleanup() {
+    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        [[ -n "$pid" ]] && kill "$pid" 2> /dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -br -nolisten tcp 3> "$work/display" \
+    > /dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable > /dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+# be32 FILE OFFSET: a big-endian 32-bit field of the xwd header.
+be32() { od -An -tu1 -j "$2" -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
+
+# centre_colour FILE: "r g b" of the pixel at the centre of a 24- or 32-bit xwd dump.
+centre_colour() {
+    local header ncolours line width height order bytes offset
+    header=$(be32 "$1" 0) order=$(be32 "$1" 28) line=$(be32 "$1" 48) ncolours=$(be32 "$1" 76)
+    width=$(be32 "$1" 16) height=$(be32 "$1" 20) bytes=$(($(be32 "$1" 44) / 8))
+    offset=$((header + ncolours * 12 + height / 2 * line + width / 2 * bytes))
+    od -An -tu1 -j "$offset" -N3 "$1" | awk -v lsb="$((order == 0))" \
+        '{ if (lsb) print $3, $2, $1; else print $1, $2, $3 }'
+}
+
+# time_to_paint PROGRAM: milliseconds from its start to the first dump showing its content.
+time_to_paint() {
+    local start now
+    start=$(date +%s%N)
+    QT_QPA_PLATFORM=xcb "$1" > /dev/null 2>&1 &
+    app_pid=$!
+    while true; do
+        xwd -root -silent > "$work/screen.xwd" 2> /dev/null
+        now=$(date +%s%N)
+        [[ $(centre_colour "$work/screen.xwd") == "255 254 246" ]] && break
+        if ((now - start > 30000000000)); then
+            echo "timeout"
+            kill "$app_pid" 2> /dev/null
+            wait "$app_pid" 2> /dev/null
+            app_pid=""
+            return 1
+        fi
+    done
+    kill "$app_pid" 2> /dev/null
+    wait "$app_pid" 2> /dev/null
+    app_pid=""
+    # The next run starts once the window is gone from the screen.
+    until xwd -root -silent > "$work/screen.xwd" 2> /dev/null &&
+        [[ $(centre_colour "$work/screen.xwd") != "255 254 246" ]]; do :; done
+    echo $(((now - start) / 1000000))
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+measure() {
+    local name=$1 binary=$2 times=()
+    for _ in $(seq "$runs"); do
+        times+=("$(time_to_paint "$binary")")
+    done
+    printf '%-26s median %5s ms   runs: %s\n' "$name" \
+        "$(printf '%s\n' "${times[@]}" | grep -v timeout | median)" "${times[*]}"
+}
+
+echo "Start-up to first painted window, 1366 x 768, $runs runs each:"
+measure "talvinor" "$program"
+measure "empty Qt 6 window" "$empty"
