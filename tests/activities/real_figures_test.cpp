@@ -2,12 +2,16 @@
 // pupil's mouse: a failed check, then the drawing made right, the proof and the finished figure.
 #include "activities/catalogue.h"
 #include "activities/number_text.h"
+#include "figures/construction_picker.h"
+#include "figures/construction_tools.h"
 #include "form_fixture.h"
 #include "geometry/figure.h"
 
+#include <QPainterPath>
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace talvinor::testing {
 namespace {
@@ -42,52 +46,65 @@ void drag(figures::FigureControl& f, geometry::Vec2 from, geometry::Vec2 to) {
     sendMouse(f, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
 }
 
-// How each activity is done right: a drag of the point seen onto its target, or the objects
-// the construction tools build, written as the tools write them.
+// One construction with the figure's tools: the tool's chain, the objects clicked in turn and
+// the name the pupil types when the tool asks for one.
+struct ToolStep {
+    const char* chain;
+    std::vector<std::string> clicks;
+    const char* name;
+};
+
+// How each activity is done right: a drag of the point seen onto its target, or constructions
+// with the tools.
 struct Doing {
     int activite;
     const char* pressed;
     const char* target;
-    std::vector<const char16_t*> constructions;
+    std::vector<ToolStep> constructions;
 };
 
 void PrintTo(const Doing& d, std::ostream* os) {
     *os << "activité " << d.activite;
 }
 
+const ToolStep axialA{"2-1-9-2", {"A", "d"}, "A'"};
+const ToolStep axialB{"2-1-9-2", {"B", "d"}, "B'"};
+const ToolStep axialC{"2-1-9-2", {"C", "d"}, "C'"};
+const ToolStep centralA{"2-1-9-3", {"A", "O"}, "A'"};
+const ToolStep centralB{"2-1-9-3", {"B", "O"}, "B'"};
+const ToolStep centralC{"2-1-9-3", {"C", "O"}, "C'"};
+const ToolStep segmentAB{"2-2-3-1", {"A'", "B'"}, ""};
+
 const Doing doings[] = {
     {1, "B", "A'", {}},
     {2, "B", "A'", {}},
-    {3,
-     nullptr,
-     nullptr,
-     {u"A' image de A par la symétrie d'axe d", u"B' image de B par la symétrie d'axe d",
-      u"Segment [A'B']"}},
-    {4,
-     nullptr,
-     nullptr,
-     {u"A' image de A par la symétrie d'axe d", u"B' image de B par la symétrie d'axe d",
-      u"C' image de C par la symétrie d'axe d"}},
+    {3, nullptr, nullptr, {axialA, axialB, segmentAB}},
+    {4, nullptr, nullptr, {axialA, axialB, axialC}},
     {5, "B", "A'", {}},
     {6, "B", "A'", {}},
-    {7,
-     nullptr,
-     nullptr,
-     {u"A' image de A par la symétrie de centre O", u"B' image de B par la symétrie de centre O",
-      u"Segment [A'B']"}},
-    {8,
-     nullptr,
-     nullptr,
-     {u"A' image de A par la symétrie de centre O", u"B' image de B par la symétrie de centre O",
-      u"C' image de C par la symétrie de centre O"}},
+    {7, nullptr, nullptr, {centralA, centralB, segmentAB}},
+    {8, nullptr, nullptr, {centralA, centralB, centralC}},
     {9, nullptr, nullptr, {}},
     {10, nullptr, nullptr, {}},
     {11, "A1", "A3", {}},
-    {12, nullptr, nullptr, {u"d' image de la droite d par la transformation sO"}},
+    {12, nullptr, nullptr, {{"2-2-1-6", {"d"}, "d'"}}},
     {13, "M", "M1", {}},
-    {14, nullptr, nullptr, {u"d droite (Ma19)"}},
+    {14, nullptr, nullptr, {{"2-2-1-3", {"[OM]", "M"}, "d"}}},
     {15, "P", "P1", {}},
 };
+
+// Where the pupil sees an object: a point's place, the middle of what is drawn of a line.
+std::optional<QPointF> spotOf(figures::FigureControl& f, const std::string& name) {
+    const auto item = f.engineFigure().item(name);
+    if (!item || !item->defined)
+        return std::nullopt;
+    if (item->kind == geometry::ObjectKind::Point)
+        return f.view().toPixel(item->p1);
+    const QPainterPath path = figures::objectOutline(*item, f.view(), QSizeF(f.size()), 4.0);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path.pointAtPercent(0.5);
+}
 
 class RealFigures : public FormTest, public ::testing::WithParamInterface<Doing> {
 protected:
@@ -103,9 +120,27 @@ protected:
             ASSERT_TRUE(from && to) << d.pressed << " " << d.target;
             drag(f, *from, *to);
         }
-        for (const char16_t* line : d.constructions) {
-            f.ajouter_texte(QString::fromUtf16(line));
-            ASSERT_TRUE(f.diagnostics().isEmpty()) << f.diagnostics().join(u'\n').toStdString();
+        if (d.constructions.empty())
+            return;
+        figures::ConstructionTools& tools = figures::ConstructionTools::of(f);
+        QString nom;
+        tools.setNameAsker(
+            [&nom](const QString&, const QString&) { return std::optional<QString>(nom); });
+        tools.setTransformationChooser([](const std::vector<figures::TransformationChoice>& c) {
+            return c.empty() ? std::optional<std::string>() : std::optional(c.front().name);
+        });
+        for (const ToolStep& step : d.constructions) {
+            nom = QString::fromUtf8(step.name);
+            ASSERT_TRUE(tools.trigger(step.chain)) << step.chain;
+            for (const std::string& object : step.clicks) {
+                const auto at = spotOf(f, object);
+                ASSERT_TRUE(at) << step.chain << " " << object;
+                sendMouse(f, QEvent::MouseMove, *at, Qt::NoButton, Qt::NoButton);
+                sendMouse(f, QEvent::MouseButtonPress, *at, Qt::LeftButton, Qt::LeftButton);
+                sendMouse(f, QEvent::MouseButtonRelease, *at, Qt::LeftButton, Qt::NoButton);
+            }
+            ASSERT_FALSE(tools.constructing()) << step.chain;
+            ASSERT_TRUE(tools.message().isEmpty()) << tools.message().toStdString();
         }
     }
 };
@@ -151,6 +186,12 @@ TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
     // Options 2 to 6, the construction tools among them, are gone.
     for (const char* option : {"2", "3", "4", "5", "6", "2-1-1", "5-2"})
         EXPECT_TRUE(form->Figure(n).engineFigure().optionForbidden(option)) << option;
+    for (const ToolStep& step : d.constructions) {
+        EXPECT_FALSE(figures::ConstructionTools::of(form->Figure(n)).trigger(step.chain))
+            << step.chain;
+        if (*step.name)
+            EXPECT_TRUE(form->Figure(n).engineFigure().item(step.name)) << step.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneToFifteen, RealFigures, ::testing::ValuesIn(doings),
