@@ -222,9 +222,11 @@ red_marks() {
         +opaque "rgb(211,32,39)" -fill white -opaque "rgb(211,32,39)" \
         -define connected-components:verbose=true -define connected-components:area-threshold=3 \
         -connected-components 8 null: |
-        awk -v x0="$fx" -v y0="$fy" '$NF ~ /255,255,255|gray\(255\)/ && $4 >= 9 {
+        awk -v x0="$fx" -v y0="$fy" '$NF ~ /255,255,255|gray\(255\)/ && $4 >= 8 {
             split($2, box, /[x+]/); split($3, c, ",")
-            if (box[1] >= 3 && box[2] >= 3) printf "%.2f %.2f\n", x0 + c[1], y0 + c[2] }' |
+            # A mark is a filled disc; the strokes of the red names fill little of their box.
+            if (box[1] >= 3 && box[2] >= 3 && $4 >= 0.6 * box[1] * box[2])
+                printf "%.2f %.2f\n", x0 + c[1], y0 + c[2] }' |
         sort -n
 }
 mapfile -t marks < <(red_marks "$before")
