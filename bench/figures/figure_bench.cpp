@@ -57,9 +57,10 @@ void paintFigure(benchmark::State& state) {
 }
 BENCHMARK(paintFigure)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond);
 
-// The figure's largest free point (the last movable one) held by the mouse, moving one step
-// at a time between two places: one step is a mouse event, the engine's move, the scene's
-// layout and a finished repaint.
+// The figure's last movable free point held by the mouse and swept to and fro over 80 pixels,
+// one pixel a step, so that readings such as "AB = \val(xd,2)\ cm" change as they do under a
+// pupil's hand: one step is a mouse event, the engine's move, the scene's layout and a
+// finished repaint.
 void dragStep(benchmark::State& state) {
     auto control = figure(static_cast<int>(state.range(0)));
     const auto points = control->engineFigure().freePoints();
@@ -81,13 +82,15 @@ void dragStep(benchmark::State& state) {
     }
     int i = 0;
     for (auto _ : state) {
-        const QPointF step = (i++ % 2) ? QPointF(3.0, 2.0) : QPointF(-3.0, -2.0);
-        send(*control, QEvent::MouseMove, at + step, Qt::NoButton, Qt::LeftButton);
+        const int phase = i++ % 160;
+        const double along = phase < 80 ? phase : 160 - phase;
+        send(*control, QEvent::MouseMove, at + QPointF(along, -along / 2.0), Qt::NoButton,
+             Qt::LeftButton);
     }
     send(*control, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     state.SetLabel(moved);
 }
-BENCHMARK(dragStep)->Arg(9)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dragStep)->Arg(3)->Arg(9)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 // The engine's part of a drag step: the move and the list of what to draw.
 void engineStep(benchmark::State& state) {

@@ -199,7 +199,7 @@ bool FigureControl::event(QEvent* e) {
 void FigureControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Scene& drawn = scene();
-    paintScene(painter, size(), drawn, metrics(), highlights());
+    paintScene(painter, size(), drawn, metrics(), highlights(), &sprites_);
 }
 
 void FigureControl::resizeEvent(QResizeEvent* e) {

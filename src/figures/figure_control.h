@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/interaction_mode.h"
+#include "figures/label_sprites.h"
 #include "figures/scene.h"
 #include "figures/view_mapping.h"
 #include "geometry/figure.h"
@@ -103,6 +104,7 @@ private:
     bool viewStale_ = true; // the figure changed: the framing must still show everything
     bool refit_ = true;     // the size or the whole figure changed: frame it afresh
     std::optional<Scene> scene_;
+    LabelSprites sprites_;
     SceneMetrics metrics_;
     double metricsHeight_ = -1.0;
 

@@ -53,6 +53,13 @@ QString LabelText::plainText() const {
     return text;
 }
 
+QString LabelText::key() const {
+    QString key = QString::number(font_.pixelSize()) + QChar(1) + font_.family();
+    for (const Piece& piece : pieces_)
+        key += QChar(piece.hatted ? 3 : 2) + piece.text;
+    return key;
+}
+
 void LabelText::draw(QPainter& painter, QPointF baselineStart) const {
     painter.setFont(font_);
     for (const Piece& piece : pieces_) {

@@ -27,6 +27,9 @@ public:
     // The text as a reader sees it, hats left out ("P est un point de la bissectrice de xOy").
     QString plainText() const;
     void draw(QPainter& painter, QPointF baselineStart) const;
+    const QFont& font() const { return font_; }
+    // Tells apart labels that look different: their pieces, hats and font size.
+    QString key() const;
 
 private:
     struct Piece {

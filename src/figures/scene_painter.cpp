@@ -1,8 +1,11 @@
 #include "figures/scene_painter.h"
 
 #include "figures/figure_palette.h"
+#include "figures/label_sprites.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
 
 namespace talvinor::figures {
 
@@ -47,7 +50,7 @@ void paintHighlight(QPainter& painter, const Highlight& h, const SceneMetrics& m
 } // namespace
 
 void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneMetrics& metrics,
-                const std::vector<Highlight>& highlights) {
+                const std::vector<Highlight>& highlights, LabelSprites* sprites) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -68,9 +71,20 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
     }
     for (const Scene::Mark& mark : scene.marks)
         paintMark(painter, mark, metrics);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     for (const Scene::Label& label : scene.labels) {
-        painter.setPen(label.ink);
-        label.text.draw(painter, label.baselineStart);
+        if (sprites) {
+            const LabelSprites::Sprite& sprite =
+                sprites->sprite(label.text, label.ink, backgroundColour(), ratio);
+            // Whole device pixels keep the copied letters as crisp as drawn ones.
+            const QPointF at = label.baselineStart + sprite.offset;
+            const QPointF snapped(std::round(at.x() * ratio) / ratio,
+                                  std::round(at.y() * ratio) / ratio);
+            painter.drawImage(snapped, sprite.image);
+        } else {
+            painter.setPen(label.ink);
+            label.text.draw(painter, label.baselineStart);
+        }
     }
     for (const Highlight& h : highlights) {
         if (h.kind == Highlight::Kind::Selected)

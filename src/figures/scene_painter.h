@@ -16,8 +16,11 @@ struct Highlight {
     QPointF at;
 };
 
-// Paints the background, then the scene, then the highlight, antialiased.
+class LabelSprites;
+
+// Paints the background, then the scene, then the highlight, antialiased. With sprites, the
+// labels are copied from there with a rim of background around their letters.
 void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneMetrics& metrics,
-                const std::vector<Highlight>& highlights);
+                const std::vector<Highlight>& highlights, LabelSprites* sprites = nullptr);
 
 } // namespace talvinor::figures

@@ -1,4 +1,5 @@
 #include "figures/figure_palette.h"
+#include "figures/label_sprites.h"
 #include "figures/scene.h"
 #include "figures/scene_painter.h"
 
@@ -217,6 +218,61 @@ TEST(ScenePainter, AThickMarkIsInkedAndAWhiteOneVanishes) {
     EXPECT_EQ(paintedAt({white}, at), QColor(255, 255, 255));
     red.style.hidden = true;
     EXPECT_EQ(paintedAt({red}, at), backgroundColour());
+}
+
+} // namespace
+} // namespace talvinor::figures
+
+namespace talvinor::figures {
+namespace {
+
+// A name written across a line breaks it with a rim of background, so that it stays legible.
+TEST(LabelSprites, ANameAcrossALineIsRimmedWithBackground) {
+    const QSize size(300, 200);
+    const ViewMapping mapping{20.0, 150.0, 100.0};
+    DrawItem line;
+    line.kind = ObjectKind::Line;
+    line.name = "d";
+    line.defined = true;
+    line.p1 = {0, 0};
+    line.p2 = {1, 0};
+    DrawItem label;
+    label.kind = ObjectKind::Point;
+    label.name = "a14";
+    label.defined = true;
+    label.style.mark = PointMark::None;
+    label.style.nameHorizontal = NameHorizontal::Right;
+    label.label = std::vector<geometry::LabelRun>{{geometry::LabelRun::Kind::Text, "(d) WWW", {}}};
+    const SceneMetrics metrics = SceneMetrics::forHeight(size.height());
+    const Scene scene = buildScene({line, label}, mapping, QSizeF(size), metrics);
+    ASSERT_EQ(scene.labels.size(), 1u);
+    const QRectF box = scene.labels[0].box;
+
+    LabelSprites sprites;
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintScene(painter, QSizeF(size), scene, metrics, {}, &sprites);
+    painter.end();
+    const int row = static_cast<int>(mapping.toPixel({0, 0}).y());
+    const auto nearBackground = [&](int x) {
+        const QColor c = image.pixelColor(x, row);
+        const QColor b = backgroundColour();
+        return std::abs(c.red() - b.red()) + std::abs(c.green() - b.green()) +
+                   std::abs(c.blue() - b.blue()) <
+               24;
+    };
+    int bare = 0;
+    for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x)
+        bare += nearBackground(x);
+    EXPECT_GT(bare, 3);
+    // Left of the label the line is whole.
+    EXPECT_FALSE(nearBackground(static_cast<int>(box.left()) - 10));
+
+    // The same label is drawn from the same image; another ink makes another one.
+    const QColor ink = scene.labels[0].ink;
+    const auto* first = &sprites.sprite(scene.labels[0].text, ink, backgroundColour(), 1.0);
+    EXPECT_EQ(&sprites.sprite(scene.labels[0].text, ink, backgroundColour(), 1.0), first);
+    EXPECT_NE(&sprites.sprite(scene.labels[0].text, Qt::red, backgroundColour(), 1.0), first);
 }
 
 } // namespace
