@@ -39,8 +39,9 @@ void ConstructionOverlay::paintEvent(QPaintEvent*) {
     if (tools_.hovered())
         ring(*tools_.hovered(), QColor(255, 150, 0, 140));
 
-    const QString text = message.isEmpty() ? hint : message;
-    if (text.isEmpty())
+    const QString text =
+        message.isEmpty() ? hint + QStringLiteral(u"  (Échap pour annuler)") : message;
+    if (message.isEmpty() && hint.isEmpty())
         return;
     QFont font = metrics.font;
     painter.setFont(font);

@@ -148,8 +148,7 @@ const std::vector<std::string>& ConstructionTools::picks() const {
 QString ConstructionTools::hint() const {
     if (!running_ || running_->picks.size() >= running_->spec.steps.size())
         return {};
-    return textOf(running_->spec.steps[running_->picks.size()].hint) +
-           QStringLiteral(u" (Échap pour annuler)");
+    return textOf(running_->spec.steps[running_->picks.size()].hint);
 }
 
 void ConstructionTools::hover(std::optional<std::string> object) {

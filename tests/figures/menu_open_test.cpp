@@ -1,0 +1,120 @@
+#include "construction_fixture.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace talvinor::figures {
+namespace {
+
+using testing_support::ToolBench;
+
+QStringList titles(const QMenu& menu) {
+    QStringList out;
+    for (const QAction* a : menu.actions())
+        out << a->text();
+    return out;
+}
+
+// Runs `inside` on the menu once it is open, then closes it.
+void whenMenuOpens(std::function<void(QMenu&)> inside) {
+    QTimer::singleShot(0, [inside] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        inside(*popup);
+        popup->close();
+    });
+}
+
+QAction* actionNamed(QMenu& menu, const QString& text) {
+    for (QAction* a : menu.actions()) {
+        if (a->text() == text)
+            return a;
+        if (a->menu())
+            if (QAction* inner = actionNamed(*a->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+// A right-click and the corner button open the same menu, and its commands start the tools.
+TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
+    ToolBench bench(14);
+    if (!bench)
+        GTEST_SKIP() << "figure 14 not available yet";
+    FigureControl& control = *bench.control;
+
+    QStringList byClick;
+    whenMenuOpens([&](QMenu& menu) { byClick = titles(menu); });
+    const QPoint at(40, 40);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control.mapToGlobal(at));
+    QApplication::sendEvent(&control, &event);
+    EXPECT_TRUE(event.isAccepted());
+
+    QToolButton& button = bench.tools->cornerButton();
+    EXPECT_TRUE(button.isVisible());
+    EXPECT_TRUE(control.rect().contains(button.geometry()));
+    EXPECT_GT(button.x(), control.width() / 2);
+    EXPECT_LT(button.y(), control.height() / 4);
+    QStringList byButton;
+    whenMenuOpens([&](QMenu& menu) {
+        byButton = titles(menu);
+        QAction* tool =
+            actionNamed(menu, QStringLiteral(u"perpendiculaire à une droite passant par un point"));
+        ASSERT_NE(tool, nullptr);
+        tool->trigger();
+    });
+    button.click();
+    EXPECT_EQ(byClick, byButton);
+    EXPECT_EQ(byClick, QStringList({QStringLiteral("Figure"), QStringLiteral(u"Créer"),
+                                    QStringLiteral("Modifier")}));
+    ASSERT_TRUE(bench.tools->constructing());
+    EXPECT_EQ(bench.tools->currentTool(), Tool::PerpendicularLine);
+    EXPECT_EQ(bench.tools->hint(),
+              QStringLiteral(u"Clique sur la droite à laquelle elle sera perpendiculaire"));
+}
+
+// While a tool waits, the object under the pointer is offered only when the step can take
+// it, and the request changes with each step.
+TEST(FigureMenuOpening, HoverOffersOnlyWhatTheStepTakes) {
+    ToolBench bench(3);
+    if (!bench)
+        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    EXPECT_EQ(bench.tools->hint(),
+              QStringLiteral(u"Clique sur le point dont tu veux le symétrique"));
+    const auto move = [&](const char* name) {
+        const auto spot = bench.spotOf(name);
+        EXPECT_TRUE(spot) << name;
+        if (spot)
+            testing_support::sendMouse(*bench.control, QEvent::MouseMove, *spot, Qt::NoButton,
+                                       Qt::NoButton);
+        return bench.tools->hovered();
+    };
+    EXPECT_EQ(move("A"), std::optional<std::string>("A"));
+    EXPECT_EQ(move("d"), std::nullopt);   // a line, where a point is asked
+    EXPECT_EQ(move("a14"), std::nullopt); // the label point of (d), forbidden
+    ASSERT_TRUE(bench.click("A"));
+    EXPECT_EQ(bench.tools->hint(), QStringLiteral(u"Clique sur l'axe de symétrie"));
+    EXPECT_EQ(move("d"), std::optional<std::string>("d"));
+    EXPECT_EQ(move("[AB]"), std::optional<std::string>("[AB]"));
+}
+
+// The first menu's copy puts the figure on the clipboard as an image of its size.
+TEST(FigureMenuOpening, CopyPutsTheFigureOnTheClipboard) {
+    ToolBench bench(9);
+    if (!bench)
+        GTEST_SKIP() << "figure 9 not available yet";
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(bench.tools->trigger("1-4"));
+    const QImage image = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(image.size(), bench.control->size() * bench.control->devicePixelRatio());
+    EXPECT_TRUE(bench.tools->cornerButton().isVisible());
+}
+
+} // namespace
+} // namespace talvinor::figures
