@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,37 @@ TEST_F(WindowButtonsTest, MinimiseThenRestore) {
     EXPECT_EQ(form->CommandAgrandir->Caption(), QStringLiteral("2"));
     form->CommandAgrandir_Click();
     EXPECT_EQ(form->Fenetre->WindowState(), WindowFrame::Normal);
+}
+
+// Only a move over a bare part of the client area pulls the window back; over a control the
+// control has the move.
+TEST_F(WindowButtonsTest, MovesOverControlsDoNotCorrectThePosition) {
+    form->Fenetre->Move(W - 7000, 0, 8000, 5000);
+    form->show();
+    QApplication::processEvents();
+    ASSERT_EQ(form->Fenetre->Left(), W - 7000);
+    const auto moveAt = [&](QWidget& target, QPoint at) {
+        QMouseEvent event(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    };
+    platform::VbLabel& label = form->LblNumAct(3);
+    moveAt(label, label.rect().center());
+    moveAt(*form, form->Figure(1).geometry().center());
+    moveAt(*form, form->PictTab->geometry().center());
+    EXPECT_EQ(form->Fenetre->Left(), W - 7000);
+
+    QPoint bare(-1, -1);
+    for (int y = form->height() - 1; y >= 0 && bare.x() < 0; --y)
+        for (int x = 0; x < form->width(); ++x)
+            if (form->childAt(x, y) == nullptr) {
+                bare = {x, y};
+                break;
+            }
+    ASSERT_GE(bare.x(), 0);
+    moveAt(*form, bare);
+    EXPECT_EQ(form->Fenetre->Left(), W - 8000);
+    EXPECT_EQ(form->CommandAgrandir->toolTip(), QStringLiteral(" Agrandir "));
 }
 
 // A real click on either button ends with the focus on PictTab, not on the button.
