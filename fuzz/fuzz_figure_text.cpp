@@ -24,8 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !std::isfinite(item.sweep))
             std::abort();
     }
+    // Renaming and removing must leave a text that reads back cleanly.
+    auto items = figure.drawItems();
+    if (!items.empty()) {
+        figure.rename(items[size % items.size()].name, "Zz9");
+        figure.remove(items[(size / 2) % items.size()].name);
+    }
     talvinor::geometry::Figure after;
-    if (!after.load(figure.text()).empty())
+    std::string last = figure.text();
+    if (!after.load(last).empty() || after.text() != last)
         std::abort();
     return 0;
 }
