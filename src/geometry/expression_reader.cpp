@@ -41,6 +41,8 @@ public:
                 break;
             }
             std::size_t opPos = c_.pos;
+            if (!roomLeft())
+                return false;
             ++c_.pos;
             c_.skipBlanks();
             int right = -1;
@@ -74,6 +76,8 @@ private:
                 }
             }
             std::size_t opPos = c_.pos;
+            if (!roomLeft())
+                return false;
             if (!juxtaposed) {
                 ++c_.pos;
                 c_.skipBlanks();
@@ -343,6 +347,13 @@ private:
             return false;
         out = node(f == "min" ? ExprNode::Op::Min : ExprNode::Op::Max, ExprType::Scalar, a, b);
         --depth_;
+        return true;
+    }
+
+    // A long flat chain ("1+1+…") would make evaluation recurse as deep as it is long.
+    bool roomLeft() {
+        if (e_.nodes.size() > kMaxExpressionNodes)
+            return c_.fail("expression trop longue");
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "geometry/expression.h"
 #include "geometry/line_cursor.h"
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@ namespace talvinor::geometry {
 class FigureModel;
 
 constexpr int kMaxExpressionDepth = 64;
+constexpr std::size_t kMaxExpressionNodes = 512;
 
 // Reads an expression at the cursor, resolving names against the model (through `scope`
 // first, inside a macro). Stops before the first character that cannot continue it.

@@ -27,6 +27,9 @@ std::vector<BadCase> badCases() {
     std::string deeper = "x = " + std::string(10000, '(') + "1" + std::string(10000, ')');
     std::string longLine = "x = 1" + std::string(1 << 20, ' ');
     std::string minus = "x = " + std::string(2000, '-') + "1";
+    std::string chain = "x = 1";
+    for (int i = 0; i < 1000; ++i)
+        chain += "+1";
     return {
         {"C point de coordonnées (1,", "expression attendue"},
         {"C point de coordonnées (1,2) dans le", "attendu"},
@@ -44,6 +47,7 @@ std::vector<BadCase> badCases() {
         {deeper, "trop longue"},
         {minus, "trop imbriquée"},
         {longLine, "trop longue"},
+        {chain, "expression trop longue"},
         {"x = vec(A,B)", "nombre attendu"},
         {"C image de A par la translation de vecteur n", "vecteur attendu"},
         {"x = vec(A,B)+1", "ajouter"},
