@@ -139,6 +139,11 @@ TEST(Scripts, EveryFreePointCanBeDraggedWithoutNaN) {
         }
         for (const DrawItem& item : f.drawItems())
             EXPECT_TRUE(std::isfinite(item.p1.x) && std::isfinite(item.radius)) << item.name;
+        // After the drags the text still reads back to itself.
+        std::string moved = f.text();
+        Figure again;
+        EXPECT_TRUE(again.load(moved).empty()) << n;
+        EXPECT_EQ(again.text(), moved) << n;
         EXPECT_TRUE(f.restoreMemorised()) << n;
     }
 }
