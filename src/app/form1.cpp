@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPalette>
@@ -183,6 +184,11 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     if (childAt(event->position().toPoint()) == nullptr)
         Form_MouseMove();
     QWidget::mouseMoveEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    CommandFin_Click();
 }
 
 } // namespace talvinor

@@ -99,6 +99,9 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A window manager that keeps its own close button despite the title-only hint ends the
+    // program the way CommandFin does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

@@ -189,8 +189,9 @@ TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
     for (const ToolStep& step : d.constructions) {
         EXPECT_FALSE(figures::ConstructionTools::of(form->Figure(n)).trigger(step.chain))
             << step.chain;
-        if (*step.name)
+        if (*step.name) {
             EXPECT_TRUE(form->Figure(n).engineFigure().item(step.name)) << step.name;
+        }
     }
 }
 
@@ -287,8 +288,9 @@ TEST_F(RealCompletion, TicksDuringADragKeepThePointInTheHandAndFollowTheLength) 
         ASSERT_TRUE(f.isDragging()) << step;
         EXPECT_LT(distance(*placeOf(f, "A"), f.view().toPlane(at)), 0.05) << step;
         EXPECT_GE(form->DerniereMesure, 0.0);
-        if (form->DerniereMesure != derniere)
+        if (form->DerniereMesure != derniere) {
             EXPECT_EQ(writer.meaningful().size(), 4u) << step;
+        }
         derniere = form->DerniereMesure;
     }
     sendMouse(f, QEvent::MouseButtonRelease, start + QPointF(-48, 28), Qt::LeftButton,

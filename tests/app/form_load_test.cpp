@@ -95,5 +95,12 @@ TEST_F(FormQuit, NoFigureIsHiddenBeforeQuitAndQuitHidesThemAllThenEnds) {
     EXPECT_TRUE(figuresCachees);
 }
 
+TEST_F(FormQuit, ClosingTheWindowFromOutsideEndsTheSameWay) {
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(ends, 1);
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_TRUE(form->Figure(i).isHidden()) << i;
+}
+
 } // namespace
 } // namespace talvinor::testing
