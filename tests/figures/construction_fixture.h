@@ -22,8 +22,20 @@ struct ToolBench {
 
     explicit ToolBench(int figure, QSize size = QSize(600, 400)) {
         control = loadedFigure(figure, size);
-        if (!control)
-            return;
+        if (control)
+            attach();
+    }
+
+    // A figure of the test's own text.
+    ToolBench(const QString& text, QSize size) {
+        control = std::make_unique<FigureControl>();
+        control->resize(size);
+        control->setTextedelafigure(text);
+        control->show();
+        attach();
+    }
+
+    void attach() {
         tools = &ConstructionTools::of(*control);
         tools->setNameAsker([this](const QString&, const QString& proposal) {
             lastProposal = proposal;
