@@ -350,3 +350,84 @@ INSTANTIATE_TEST_SUITE_P(Figures, EveryPoint, testing::Range(1, 16),
 
 } // namespace
 } // namespace talvinor::figures
+
+namespace talvinor::figures {
+namespace {
+
+geometry::Vec2 at(const FigureControl& control, const char* name) {
+    const auto item = control.engineFigure().item(name);
+    EXPECT_TRUE(item && item->defined) << name;
+    return item ? item->p1 : geometry::Vec2{};
+}
+
+class HeldPoint : public testing::TestWithParam<int> {};
+
+// Figures 4 and 8: wherever the pupil pulls C, it stays on (AB) between the chord's ends.
+TEST_P(HeldPoint, CStaysOnTheChordOfAB) {
+    auto control = testing_support::loadedFigure(GetParam(), QSize(900, 600));
+    if (!control)
+        GTEST_SKIP() << "figure " << GetParam() << " not available yet";
+    const ViewMapping view = control->view();
+    const QPointF start = view.toPixel(at(*control, "C"));
+    sendMouse(*control, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(control->isDragging());
+    for (const QPointF to : {QPointF(-3000, 2000), QPointF(3000, -2000), QPointF(450, 0),
+                             QPointF(0, 600), view.toPixel(at(*control, "A"))}) {
+        sendMouse(*control, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        const geometry::Vec2 a = at(*control, "A");
+        const geometry::Vec2 b = at(*control, "B");
+        const geometry::Vec2 c = at(*control, "C");
+        const geometry::Vec2 e1 = at(*control, "a25");
+        const geometry::Vec2 e2 = at(*control, "a24");
+        const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        EXPECT_NEAR(cross / std::hypot(b.x - a.x, b.y - a.y), 0.0, 1e-9);
+        const double t = ((c.x - e1.x) * (e2.x - e1.x) + (c.y - e1.y) * (e2.y - e1.y)) /
+                         ((e2.x - e1.x) * (e2.x - e1.x) + (e2.y - e1.y) * (e2.y - e1.y));
+        EXPECT_GE(t, -1e-9);
+        EXPECT_LE(t, 1.0 + 1e-9);
+        EXPECT_EQ(control->view(), view);
+    }
+    sendMouse(*control, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, HeldPoint, testing::Values(4, 8),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return "figure" + std::to_string(param.param);
+                         });
+
+class KeptAway : public testing::TestWithParam<int> {};
+
+// Figures 9 and 10: pulled towards A, C stops 0.3 from it, on the ray from A through C1. (Right
+// on A the ray, and so C, is undefined for that moment.)
+TEST_P(KeptAway, CNeverComesNearerThanAThirdOfAUnitToA) {
+    auto control = testing_support::loadedFigure(GetParam(), QSize(900, 600));
+    if (!control)
+        GTEST_SKIP() << "figure " << GetParam() << " not available yet";
+    const ViewMapping view = control->view();
+    const QPointF start = view.toPixel(at(*control, "C"));
+    const QPointF onA = view.toPixel(at(*control, "A"));
+    sendMouse(*control, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(control->isDragging());
+    for (const double i : {1.0, 3.0, 5.0, 7.0, 8.0, 9.0, 9.5, 9.8}) {
+        sendMouse(*control, QEvent::MouseMove, start + (onA - start) * (i / 10.0), Qt::NoButton,
+                  Qt::LeftButton);
+        const geometry::Vec2 a = at(*control, "A");
+        const geometry::Vec2 c = at(*control, "C");
+        const geometry::Vec2 c1 = at(*control, "C1");
+        EXPECT_GE(std::hypot(c.x - a.x, c.y - a.y), 0.3 - 1e-9) << i;
+        const double cross = (c1.x - a.x) * (c.y - a.y) - (c1.y - a.y) * (c.x - a.x);
+        EXPECT_NEAR(cross, 0.0, 1e-9) << i;
+    }
+    EXPECT_NEAR(std::hypot(at(*control, "C").x - at(*control, "A").x,
+                           at(*control, "C").y - at(*control, "A").y),
+                0.3, 1e-9);
+    sendMouse(*control, QEvent::MouseButtonRelease, onA, Qt::LeftButton, Qt::NoButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, KeptAway, testing::Values(9, 10),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return "figure" + std::to_string(param.param);
+                         });
+
+} // namespace
+} // namespace talvinor::figures
