@@ -1,5 +1,6 @@
 #include "figures/figure_control.h"
 
+#include "figures/engine_text.h"
 #include "figures/normal_mode.h"
 #include "figures/point_picker.h"
 #include "figures/scene_painter.h"
@@ -10,19 +11,6 @@
 #include <QPainter>
 
 namespace talvinor::figures {
-
-namespace {
-
-// The one place where the engine's UTF-8 meets Qt's UTF-16.
-std::string toEngine(const QString& text) {
-    return text.toStdString();
-}
-
-QString fromEngine(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(this) {
     setToolTip(QStringLiteral(" Clique sur la figure pour l'activer "));

@@ -1,5 +1,7 @@
 #include "figures/label_text.h"
 
+#include "figures/engine_text.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,11 +13,11 @@ LabelText::LabelText(const std::vector<geometry::LabelRun>& runs, const QFont& f
     const QFontMetricsF metrics(font_);
     for (const geometry::LabelRun& run : runs) {
         if (run.kind == geometry::LabelRun::Kind::Hat) {
-            append(QString::fromUtf8(run.hatPoints[0]), false, metrics);
-            append(QString::fromUtf8(run.hatPoints[1]), true, metrics);
-            append(QString::fromUtf8(run.hatPoints[2]), false, metrics);
+            append(fromEngine(run.hatPoints[0]), false, metrics);
+            append(fromEngine(run.hatPoints[1]), true, metrics);
+            append(fromEngine(run.hatPoints[2]), false, metrics);
         } else {
-            append(QString::fromUtf8(run.text), false, metrics);
+            append(fromEngine(run.text), false, metrics);
         }
     }
     finish(metrics);

@@ -1,5 +1,6 @@
 #include "figures/scene.h"
 
+#include "figures/engine_text.h"
 #include "figures/figure_palette.h"
 #include "platform/fonts.h"
 
@@ -137,7 +138,7 @@ std::optional<LabelText> pointLabel(const DrawItem& item, const QFont& font) {
     }
     if (item.name.empty())
         return std::nullopt;
-    return LabelText(QString::fromUtf8(item.name), font);
+    return LabelText(fromEngine(item.name), font);
 }
 
 QRectF labelBoxAround(const LabelText& label, const geometry::Style& style,
