@@ -106,10 +106,11 @@ TEST_P(EachActivity, StartsWithItsInstructionAndTheButtonCaptionItsFigureRemembe
     EXPECT_EQ(form->Timer1->Interval(), 0);
 }
 
-TEST_P(EachActivity, FailedCheckAsksItsStatementsInOrderAndRemembersTheNewCaption) {
+// Every activity but the two observations, whose check always passes.
+class CheckedActivity : public EachActivity {};
+
+TEST_P(CheckedActivity, FailedCheckAsksItsStatementsInOrderAndRemembersTheNewCaption) {
     const int n = GetParam();
-    if (n == 9 || n == 10)
-        GTEST_SKIP() << "observation activities always pass";
     selectActivity(n);
     operations->defaultResult = 1;
     clearRecords();
@@ -191,6 +192,8 @@ TEST_P(EachActivity, PassingCheckTurnsGreenCompletesTheFigureAndWritesTheProof) 
 }
 
 INSTANTIATE_TEST_SUITE_P(OneToFifteen, EachActivity, ::testing::Range(1, 16));
+INSTANTIATE_TEST_SUITE_P(AllButNineAndTen, CheckedActivity,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15));
 
 class Check : public FormTest {};
 
