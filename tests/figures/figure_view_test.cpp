@@ -1,5 +1,7 @@
 #include "figure_fixture.h"
 
+#include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace talvinor::figures {
@@ -72,6 +74,31 @@ TEST(FigureView, TheFramingFollowsTheSizeOnly) {
     EXPECT_EQ(control->view(), before);
     control->resize(900, 600);
     EXPECT_NEAR(control->view().scale, before.scale * 1.5, before.scale * 0.02);
+}
+
+} // namespace
+} // namespace talvinor::figures
+
+namespace talvinor::figures {
+namespace {
+
+// Before the first layout the figures have their small design sizes, or none at all: the view
+// and what is drawn stay finite.
+TEST(FigureView, TinySizesStayFinite) {
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(61, 37), QSize(49, 33)}) {
+        for (const int n : {1, 9, 15}) {
+            auto control = testing_support::loadedFigure(n, QSize(300, 200));
+            if (!control)
+                GTEST_SKIP() << "figure " << n << " not available yet";
+            control->resize(size);
+            const ViewMapping& view = control->view();
+            EXPECT_TRUE(std::isfinite(view.scale) && view.scale > 0.0) << n;
+            EXPECT_TRUE(std::isfinite(view.originX) && std::isfinite(view.originY)) << n;
+            EXPECT_TRUE(testing_support::sceneIsFinite(*control)) << n;
+            QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+            control->render(&image);
+        }
+    }
 }
 
 } // namespace
