@@ -470,6 +470,11 @@ bool ConstructionTools::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         placeChildren();
         return false;
+    case QEvent::Paint:
+        // A completion may close the tool in use: the pupil is not left with its request.
+        if (running_ && !available(*running_->entry))
+            cancel();
+        return false;
     case QEvent::ContextMenu: {
         auto* e = static_cast<QContextMenuEvent*>(event);
         openMenu(e->globalPos());

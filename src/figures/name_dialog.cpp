@@ -55,6 +55,7 @@ NameDialog::NameDialog(const geometry::Figure& figure, const QString& question,
     : QDialog(parent), figure_(figure), field_(new QLineEdit(proposal, this)),
       refusal_(new QLabel(this)) {
     setWindowTitle(QStringLiteral(u"Nom de l'objet"));
+    setMinimumWidth(280);
     auto* layout = new QVBoxLayout(this);
     auto* prompt = new QLabel(question, this);
     prompt->setBuddy(field_);
