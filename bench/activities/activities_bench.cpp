@@ -1,0 +1,81 @@
+// The work the window repeats while a pupil looks at an activity: the tick of the live
+// statements every 400 ms (a figure reload, unchanged value or new value), and a loading.
+#include "app/form1.h"
+#include "platform/screen_size.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// An application and a started window on a 1920 × 1080 screen, for one benchmark; the window
+// goes before the application.
+struct StartedForm {
+    StartedForm() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        talvinor::platform::setTwipsPerPixelForTests(15.0);
+        talvinor::platform::setScreenSizeForTests(1920 * 15, 1080 * 15);
+        form = std::make_unique<talvinor::Form1>();
+        form->FinDuProgramme = [] {};
+        form->Form_Load();
+    }
+    ~StartedForm() {
+        form.reset();
+        talvinor::platform::setScreenSizeForTests(0.0f, 0.0f);
+        talvinor::platform::setTwipsPerPixelForTests(0.0);
+    }
+
+    int argc = 1;
+    char name[26] = "talvinor-bench-activities";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<talvinor::Form1> form;
+};
+
+// Solves activity n through its check (9 and 10 always pass).
+bool solve(talvinor::Form1& form, int n) {
+    if (form.NumExo != n)
+        form.LblNumAct_Click(static_cast<std::int16_t>(n - 1));
+    form.CmdTest_Click();
+    return form.LblNumAct(n - 1).BackColor() == 0x00C0FFC0u;
+}
+
+void BM_TickUnchangedAngle(benchmark::State& state) {
+    StartedForm started;
+    talvinor::Form1& form = *started.form;
+    if (!solve(form, 9))
+        state.SkipWithError("activity 9 was not solved");
+    for (auto _ : state)
+        form.Timer1_Timer();
+    form.Timer1->setInterval(0);
+}
+BENCHMARK(BM_TickUnchangedAngle)->Unit(benchmark::kMicrosecond);
+
+// A new value at every tick: both panels typeset again.
+void BM_TickNewAngle(benchmark::State& state) {
+    StartedForm started;
+    talvinor::Form1& form = *started.form;
+    if (!solve(form, 10))
+        state.SkipWithError("activity 10 was not solved");
+    for (auto _ : state) {
+        form.DerniereMesure = -1.0;
+        form.Timer1_Timer();
+    }
+    form.Timer1->setInterval(0);
+}
+BENCHMARK(BM_TickNewAngle)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadUnsolvedActivity(benchmark::State& state) {
+    StartedForm started;
+    talvinor::Form1& form = *started.form;
+    form.LblNumAct_Click(13);
+    for (auto _ : state)
+        form.ChargeExo();
+}
+BENCHMARK(BM_LoadUnsolvedActivity)->Unit(benchmark::kMicrosecond);
+
+} // namespace
