@@ -11,8 +11,8 @@ namespace talvinor {
 
 namespace {
 
-// Drawn on a 32-unit grid and scaled, so every size shows the same picture; the two smallest
-// sizes keep whole-pixel strokes to stay crisp.
+// Drawn on a 32-unit grid and scaled, so every size shows the same picture; the frame and the
+// axis are two units wide on whole units, so they stay crisp at 32 pixels.
 QPixmap paintIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -26,7 +26,7 @@ QPixmap paintIcon(int size) {
     const QColor gauche = platform::toQColor(0x00FF9D95u);
     const QColor droite = platform::toQColor(0x00C0FFC0u);
 
-    painter.setPen(QPen(bord, 1.5));
+    painter.setPen(QPen(bord, 2.0));
     painter.setBrush(fond);
     painter.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
 
@@ -44,10 +44,10 @@ QPixmap paintIcon(int size) {
     painter.setBrush(droite);
     painter.drawPath(miroir.map(triangle));
 
-    QPen pointille(axe, 1.6, Qt::DashLine, Qt::FlatCap);
-    pointille.setDashPattern({2.0, 1.5});
+    QPen pointille(axe, 2.0, Qt::DashLine, Qt::FlatCap);
+    pointille.setDashPattern({1.0, 1.0});
     painter.setPen(pointille);
-    painter.drawLine(QPointF(16, 3.5), QPointF(16, 28.5));
+    painter.drawLine(QPointF(16, 4), QPointF(16, 28));
     painter.end();
     return QPixmap::fromImage(image);
 }
