@@ -1,5 +1,6 @@
 #include "figures/figure_control.h"
 
+#include "figures/construction_tools.h"
 #include "figures/engine_text.h"
 #include "figures/normal_mode.h"
 #include "figures/point_picker.h"
@@ -18,6 +19,8 @@ FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(th
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     mode_ = std::make_unique<NormalMode>(modeHost());
+    // The figure's menu, its corner button and the construction tools, as children.
+    ConstructionTools::of(*this);
 }
 
 FigureControl::~FigureControl() = default;

@@ -41,6 +41,15 @@ QAction* actionNamed(QMenu& menu, const QString& text) {
     return nullptr;
 }
 
+// Every figure control comes with its tools, once.
+TEST(FigureMenuOpening, EveryFigureControlCarriesItsTools) {
+    FigureControl control;
+    auto* found = control.findChild<ConstructionTools*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(&ConstructionTools::of(control), found);
+    EXPECT_EQ(control.findChildren<ConstructionTools*>().size(), 1);
+}
+
 // A right-click and the corner button open the same menu, and its commands start the tools.
 TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
     ToolBench bench(14);
