@@ -107,6 +107,8 @@ std::vector<Diagnostic> Figure::load(std::string_view text) {
                                           "texte trop long, lignes suivantes ignorées"));
         lines.resize(kMaxLines);
     }
+    // About one object a line, and a few more for each applied macro.
+    model_->objects.reserve(std::min<std::size_t>(lines.size() + 64, kMaxObjects));
     int number = 0;
     for (std::string_view line : lines) {
         ++number;
