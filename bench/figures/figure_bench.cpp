@@ -92,8 +92,9 @@ void dragStep(benchmark::State& state) {
 }
 BENCHMARK(dragStep)->Arg(3)->Arg(9)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
 
-// The engine's part of a drag step: the move and the list of what to draw.
-void engineStep(benchmark::State& state) {
+// The engine's part of a drag step: the move of the free point with the re-evaluation of what
+// depends on it, then (engineDrawList) the list of what to draw that the scene is laid out from.
+void engineMove(benchmark::State& state, bool withDrawList) {
     auto control = figure(static_cast<int>(state.range(0)));
     talvinor::geometry::Figure engine = control->engineFigure();
     std::string moved;
@@ -106,11 +107,19 @@ void engineStep(benchmark::State& state) {
     for (auto _ : state) {
         const double d = (i++ % 2) ? 0.02 : -0.02;
         engine.moveFreePoint(moved, start.x + d, start.y + d);
-        benchmark::DoNotOptimize(engine.drawItems());
+        if (withDrawList)
+            benchmark::DoNotOptimize(engine.drawItems());
     }
     state.SetLabel(moved);
 }
-BENCHMARK(engineStep)->Arg(9)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
+void engineStep(benchmark::State& state) {
+    engineMove(state, false);
+}
+void engineDrawList(benchmark::State& state) {
+    engineMove(state, true);
+}
+BENCHMARK(engineStep)->Arg(3)->Arg(9)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(engineDrawList)->Arg(3)->Arg(9)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 // Framing a figure afresh, as after a resize of the layout: the content of every reachable
 // state is gathered and the view fitted to it.
