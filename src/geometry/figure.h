@@ -93,6 +93,7 @@ struct AccessLists {
 class FigureModel;
 
 // One figure: its text, its objects and their values. Not thread-safe; one caller at a time.
+// A moved-from figure may only be assigned to or destroyed.
 class Figure {
 public:
     Figure();
@@ -138,7 +139,8 @@ public:
     std::vector<FreePoint> freePoints() const;
     std::optional<FreePoint> freePoint(std::string_view name) const;
     // Moves a movable free point to the place its constraint allows nearest to (x, y) and
-    // re-evaluates what depends on it. False when the point is unknown, not free or not movable.
+    // re-evaluates what depends on it. False when the point is unknown, not free or not movable,
+    // or when x or y is not a finite number.
     bool moveFreePoint(std::string_view name, double x, double y);
     // The memorised position Cm0 (key R): puts every listed free point back. False when the
     // figure declares none.
@@ -153,9 +155,11 @@ public:
     // nor predefined, nor made of names already there written together ("AB" beside A, B).
     bool isValidNewName(std::string_view name) const;
     static constexpr std::size_t maxNameLength = 24;
-    // Removes an object and everything built on it; predefined objects cannot be removed.
+    // Removes an object and everything built on it; a point merely glued to it is released.
+    // Predefined objects cannot be removed. DrawItem::addedByPupil tells the pupil's objects.
     std::optional<Diagnostic> remove(std::string_view nameOrNotation);
-    // Renames an object; the new name must pass isValidNewName.
+    // Renames an object that has a name of its own (not a notation) and that nothing is built
+    // on yet, with the directives that name it; the new name must pass isValidNewName.
     std::optional<Diagnostic> rename(std::string_view oldName, std::string_view newName);
 
     // Grows by one at every change of the figure, so a view knows when to redraw.
