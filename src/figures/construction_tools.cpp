@@ -480,8 +480,19 @@ bool ConstructionTools::eventFilter(QObject* watched, QEvent* event) {
         openMenu(e->globalPos());
         return true;
     }
+    case QEvent::MouseButtonPress:
+        // What the tools last said stays until the pupil does something else.
+        if (!running_ && !message_.isEmpty()) {
+            message_.clear();
+            overlay_->update();
+        }
+        return false;
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
+        if (!running_ && !message_.isEmpty()) {
+            message_.clear();
+            overlay_->update();
+        }
         if (e->key() != Qt::Key_Z)
             return false;
         const auto mods = e->modifiers() & ~Qt::KeypadModifier;

@@ -125,6 +125,9 @@ TEST(ToolRefusals, SameObjectTwiceAndExistingSegments) {
     ASSERT_TRUE(bench.construct("2-2-3-1", {"C", "A"}));
     EXPECT_FALSE(bench.tools->message().isEmpty());
     EXPECT_EQ(bench.text(), once);
+    // The message goes at the pupil's next click.
+    bench.clickAt(QPointF(5, 5));
+    EXPECT_TRUE(bench.tools->message().isEmpty());
 }
 
 // Only the figure's own named transformations can be applied: an answer that names anything
