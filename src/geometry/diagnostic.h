@@ -12,7 +12,8 @@ struct Diagnostic {
     std::string message;
     std::string token;
 
-    // "ligne 12, colonne 5 : message près de « token »".
+    // "ligne 12, colonne 5 : message près de « token »" (without the last part when there is
+    // no token).
     std::string text() const;
 };
 

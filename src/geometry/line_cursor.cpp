@@ -49,6 +49,8 @@ bool LineCursor::failAt(std::size_t at, std::string message) {
             ++end;
     }
     d.token = std::string(line.substr(at, end - at));
+    if (d.token.empty())
+        d.message += " en fin de ligne";
     error = std::move(d);
     return false;
 }
@@ -56,9 +58,7 @@ bool LineCursor::failAt(std::size_t at, std::string message) {
 std::string Diagnostic::text() const {
     std::string s =
         "ligne " + std::to_string(line) + ", colonne " + std::to_string(column) + " : " + message;
-    if (token.empty())
-        s += " en fin de ligne";
-    else
+    if (!token.empty())
         s += " près de « " + token + " »";
     return s;
 }
