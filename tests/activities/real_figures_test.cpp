@@ -271,6 +271,34 @@ TEST_F(RealCompletion, MovingAAfterSolvingThreeChangesTheLengthAtTheNextTick) {
     EXPECT_EQ(textes[3].text, u"Donc A'B'="_qs + m + u" cm"_qs);
 }
 
+// A tool left half-used when the check passes: the completion rebuilds the figure under it and
+// closes the tools; the pupil's next clicks in the figure must find nothing stale.
+TEST_F(RealCompletion, AToolLeftOpenWhenTheCheckPassesIsClosedSafely) {
+    selectActivity(4);
+    doRight(doings[3]);
+    figures::FigureControl& f = form->Figure(4);
+    figures::ConstructionTools& tools = figures::ConstructionTools::of(f);
+    ASSERT_TRUE(tools.trigger("2-1-9-2"));
+    const auto a = spotOf(f, "A");
+    ASSERT_TRUE(a);
+    sendMouse(f, QEvent::MouseButtonPress, *a, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(f, QEvent::MouseButtonRelease, *a, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(tools.constructing());
+    clickTest();
+    ASSERT_EQ(form->LblNumAct(3).BackColor(), 0x00C0FFC0u);
+    EXPECT_FALSE(tools.constructing());
+    for (const char* name : {"B", "d", "C'"}) {
+        const auto at = spotOf(f, name);
+        ASSERT_TRUE(at) << name;
+        sendMouse(f, QEvent::MouseMove, *at, Qt::NoButton, Qt::NoButton);
+        sendMouse(f, QEvent::MouseButtonPress, *at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(f, QEvent::MouseButtonRelease, *at, Qt::LeftButton, Qt::NoButton);
+    }
+    EXPECT_FALSE(tools.trigger("2-1-9-2"));
+    EXPECT_FALSE(f.engineFigure().item("A''"));
+    EXPECT_TRUE(f.engineFigure().item("C'"));
+}
+
 // The ticks go on while the pupil drags: each one rebuilds the figure under the held point.
 TEST_F(RealCompletion, TicksDuringADragKeepThePointInTheHandAndFollowTheLength) {
     figures::FigureControl& f = solve(7);
