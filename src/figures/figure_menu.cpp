@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <vector>
 
 namespace talvinor::figures {
 
@@ -17,16 +18,40 @@ QString textOf(std::u16string_view s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+std::vector<const MenuEntry*> shownChildren(std::string_view chain, ConstructionTools& tools) {
+    std::vector<const MenuEntry*> out;
+    for (const MenuEntry* entry : menuChildren(chain))
+        if (tools.available(*entry))
+            out.push_back(entry);
+    return out;
+}
+
+// A branch left with one entry is not opened for nothing: the entry takes its place, its
+// label completing the branch's when it reads as its continuation ("Segment" and "défini
+// par ses deux extrémités").
+const MenuEntry* collapsed(const MenuEntry* entry, ConstructionTools& tools, QString& label) {
+    label = textOf(entry->label);
+    while (!entry->tool) {
+        const auto children = shownChildren(entry->chain, tools);
+        if (children.size() != 1)
+            break;
+        entry = children.front();
+        const QString next = textOf(entry->label);
+        label = next.front().isLower() ? label + QLatin1Char(' ') + next : next;
+    }
+    return entry;
+}
+
 void addEntries(QMenu& menu, std::string_view chain, ConstructionTools& tools) {
-    for (const MenuEntry* entry : menuChildren(chain)) {
-        if (!tools.available(*entry))
-            continue;
+    for (const MenuEntry* shown : shownChildren(chain, tools)) {
+        QString label;
+        const MenuEntry* entry = collapsed(shown, tools, label);
         if (!entry->tool) {
-            QMenu* sub = menu.addMenu(textOf(entry->label));
+            QMenu* sub = menu.addMenu(label);
             addEntries(*sub, entry->chain, tools);
             continue;
         }
-        QAction* action = menu.addAction(textOf(entry->label));
+        QAction* action = menu.addAction(label);
         if (!entry->shortcut.empty()) {
             // Shown in the menu only; the keys themselves are read by the tools.
             action->setShortcut(QKeySequence(QString::fromLatin1(
@@ -54,7 +79,9 @@ void fillFigureMenu(QMenu& menu, ConstructionTools& tools) {
         addEntries(menu, menus.front()->chain, tools);
         return;
     }
-    addEntries(menu, "", tools);
+    // The menus themselves always show as menus.
+    for (const MenuEntry* m : shownChildren("", tools))
+        addEntries(*menu.addMenu(textOf(m->label)), m->chain, tools);
 }
 
 QIcon menuButtonIcon(int pixels) {

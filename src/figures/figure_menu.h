@@ -10,8 +10,8 @@ namespace talvinor::figures {
 class ConstructionTools;
 
 // Fills the menu with what the figure lets the pupil reach, in the tree's order; entries the
-// figure forbids and branches left empty do not appear. When menu 1 is all that remains, its
-// commands are laid out directly.
+// figure forbids and branches left empty do not appear, a branch left with one entry gives
+// way to it. When menu 1 is all that remains, its commands are laid out directly.
 void fillFigureMenu(QMenu& menu, ConstructionTools& tools);
 
 // The three bars drawn on the corner button that opens the menu.

@@ -73,7 +73,8 @@ TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
     whenMenuOpens([&](QMenu& menu) {
         byButton = titles(menu);
         QAction* tool =
-            actionNamed(menu, QStringLiteral(u"perpendiculaire à une droite passant par un point"));
+            actionNamed(menu, QStringLiteral(u"Droite perpendiculaire à une droite passant par un "
+                                             u"point"));
         ASSERT_NE(tool, nullptr);
         tool->trigger();
     });

@@ -158,15 +158,13 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     fillFigureMenu(menu, *fourteen.tools);
     EXPECT_EQ(titles(menu), QStringList({QStringLiteral("Figure"), QStringLiteral(u"Créer"),
                                          QStringLiteral("Modifier")}));
+    // Branches left with one tool are not opened for nothing.
     const QMenu* create = submenu(menu, QStringLiteral(u"Créer"));
     ASSERT_NE(create, nullptr);
-    EXPECT_EQ(titles(*create), QStringList({QStringLiteral("Ligne")}));
-    const QMenu* lines = submenu(*create, QStringLiteral("Ligne"));
-    ASSERT_NE(lines, nullptr);
-    const QMenu* straight = submenu(*lines, QStringLiteral("Droite"));
-    ASSERT_NE(straight, nullptr);
-    EXPECT_EQ(titles(*straight),
-              QStringList({QStringLiteral(u"perpendiculaire à une droite passant par un point")}));
+    EXPECT_EQ(titles(*create),
+              QStringList({QStringLiteral(u"Droite perpendiculaire à une droite passant par un "
+                                          u"point")}));
+    EXPECT_EQ(create->actions().front()->menu(), nullptr);
     // Nothing done yet: undo and redo are there but cannot be used.
     const QMenu* first = submenu(menu, QStringLiteral("Figure"));
     ASSERT_NE(first, nullptr);
@@ -177,7 +175,23 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     fillFigureMenu(modify, *twelve.tools);
     const QMenu* change = submenu(modify, QStringLiteral("Modifier"));
     ASSERT_NE(change, nullptr);
-    EXPECT_FALSE(titles(*change).contains(QStringLiteral("Supprimer un de mes objets")));
+    EXPECT_EQ(titles(*change), QStringList({QStringLiteral("Renommer un de mes objets"),
+                                            QStringLiteral("Couleur d'un de mes objets"),
+                                            QStringLiteral(u"Épaisseur d'un de mes points")}));
+    const QMenu* colours = submenu(*change, QStringLiteral("Couleur d'un de mes objets"));
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->actions().size(), 5);
+
+    ToolBench three(3);
+    if (!three)
+        return;
+    QMenu both;
+    fillFigureMenu(both, *three.tools);
+    const QMenu* build = submenu(both, QStringLiteral(u"Créer"));
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(titles(*build),
+              QStringList({QStringLiteral(u"Image d'un point par une symétrie axiale"),
+                           QStringLiteral(u"Segment défini par ses deux extrémités")}));
 }
 
 // A forbidden chain cannot be reached by any road: not by its number, not by its branch.
