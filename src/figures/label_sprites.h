@@ -23,7 +23,7 @@ public:
                          qreal devicePixelRatio);
 
     // The cache is bounded: past this many labels it starts afresh.
-    static constexpr qsizetype capacity = 256;
+    static constexpr qsizetype capacity = 64;
 
 private:
     QHash<QString, Sprite> sprites_;
