@@ -79,6 +79,75 @@ std::optional<Diagnostic> diagnostic(int line, std::string message) {
     return d;
 }
 
+// The text with every word that names `from` (alone or written together with other names)
+// naming `to` instead.
+std::string renameInText(std::string_view text, const std::string& from, const std::string& to,
+                         const FigureModel& m) {
+    std::string out;
+    std::size_t i = 0;
+    auto any = [](const Object&) { return true; };
+    while (i < text.size()) {
+        if (!isNameChar(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t start = i;
+        while (i < text.size() && isNameChar(text[i]))
+            ++i;
+        std::string_view run = text.substr(start, i - start);
+        // A number written before names ("50AB") keeps its digits.
+        std::size_t digits = 0;
+        while (digits < run.size() && (isDigit(run[digits]) || run[digits] == '.'))
+            ++digits;
+        out += run.substr(0, digits);
+        run.remove_prefix(digits);
+        std::string_view tail;
+        for (std::string_view f : {"vec", "dist", "int", "min", "max"}) {
+            if (i < text.size() && text[i] == '(' && run.size() > f.size() && run.ends_with(f)) {
+                tail = run.substr(run.size() - f.size());
+                run.remove_suffix(f.size());
+                break;
+            }
+        }
+        std::vector<int> parts;
+        if (!run.empty() && run != "vec" && splitNames(run, -1, m, nullptr, any, parts)) {
+            for (int p : parts) {
+                const std::string& n = m.objects[static_cast<std::size_t>(p)].name;
+                out += n == from ? to : n;
+            }
+        } else {
+            out += run;
+        }
+        out += tail;
+    }
+    return out;
+}
+
+void renameInDirectives(Directives& d, const std::string& from, const std::string& to) {
+    auto in = [&](std::string& s) {
+        if (s == from)
+            s = to;
+    };
+    for (auto& [target, text] : d.labels)
+        in(target);
+    for (auto& [frame, names] : d.clips) {
+        in(frame);
+        for (std::string& n : names)
+            in(n);
+    }
+    for (ListDirective* list :
+         {&d.protectedObjects, &d.limitedRecall, &d.accessForbidden, &d.blocked}) {
+        for (std::string& n : list->all)
+            in(n);
+        for (auto& line : list->lines)
+            for (std::string& n : line)
+                in(n);
+    }
+    if (d.cm0)
+        for (std::string& n : d.cm0->names)
+            in(n);
+}
+
 } // namespace
 
 Figure::Figure() : model_(std::make_unique<FigureModel>()) {
@@ -377,46 +446,58 @@ std::optional<Diagnostic> Figure::remove(std::string_view nameOrNotation) {
 
 std::optional<Diagnostic> Figure::rename(std::string_view oldName, std::string_view newName) {
     int i = model_->find(oldName);
-    if (i < 0 || model_->objects[static_cast<std::size_t>(i)].predefined)
+    if (i < 0 || model_->objects[static_cast<std::size_t>(i)].predefined ||
+        model_->objects[static_cast<std::size_t>(i)].macroOwner >= 0)
         return diagnostic(1, "objet inconnu « " + std::string(oldName) + " »");
     if (!isValidNewName(newName))
         return diagnostic(1, "nom refusé « " + std::string(newName) + " »");
-    Object& o = model_->objects[static_cast<std::size_t>(i)];
-    if (!o.source.starts_with(o.name + " ") && !o.source.starts_with(o.name + ":"))
+    const std::string from(oldName);
+    const std::string to(newName);
+    if (!model_->objects[static_cast<std::size_t>(i)].source.starts_with(from))
         return diagnostic(1, "un objet nommé par sa notation ne se renomme pas");
-    // Only an object nothing is built on can be renamed: the texts of its dependents name it.
-    for (const Object& other : model_->objects)
-        if (other.alive && std::find(other.deps.begin(), other.deps.end(), i) != other.deps.end())
-            return diagnostic(1, "d'autres objets sont construits sur « " + o.name + " »");
-    model_->byName.erase(o.name);
-    o.source = std::string(newName) + o.source.substr(o.name.size());
-    // Directives name it too.
-    auto renameIn = [&](std::string& s) {
-        if (s == o.name)
-            s = std::string(newName);
-    };
-    for (auto& [target, text] : model_->dir.labels)
-        renameIn(target);
-    for (auto& [frame, names] : model_->dir.clips) {
-        renameIn(frame);
-        for (std::string& n : names)
-            renameIn(n);
+    FigureModel before = *model_;
+    // Every text that names the object, definitions and notations included, is rewritten.
+    std::vector<std::pair<std::string, std::string>> renamed{{from, to}};
+    for (Object& o : model_->objects) {
+        if (!o.alive || o.predefined)
+            continue;
+        o.source = renameInText(o.source, from, to, *model_);
+        if (o.name.front() == '(' || o.name.front() == '[') {
+            std::string notation = renameInText(o.name, from, to, *model_);
+            if (notation != o.name)
+                renamed.emplace_back(o.name, notation);
+        }
     }
-    for (ListDirective* list : {&model_->dir.protectedObjects, &model_->dir.limitedRecall,
-                                &model_->dir.accessForbidden, &model_->dir.blocked}) {
-        for (std::string& n : list->all)
-            renameIn(n);
-        for (auto& line : list->lines)
-            for (std::string& n : line)
-                renameIn(n);
+    for (auto& [oldText, newText] : renamed) {
+        int k = model_->find(oldText);
+        Object& o = model_->objects[static_cast<std::size_t>(k)];
+        model_->byName.erase(o.name);
+        o.name = newText;
     }
-    if (model_->dir.cm0)
-        for (std::string& n : model_->dir.cm0->names)
-            renameIn(n);
+    for (auto& [oldText, newText] : renamed)
+        renameInDirectives(model_->dir, oldText, newText);
+    for (std::size_t k = 0; k < model_->objects.size(); ++k)
+        if (model_->objects[k].alive)
+            model_->byName[model_->objects[k].name] = static_cast<int>(k);
     model_->refreshAccess();
-    o.name = std::string(newName);
-    model_->byName[o.name] = i;
     model_->structureChanged();
+    // The text must read back to the same figure; a name written together with others that no
+    // longer splits the same way would not.
+    std::string text = writeText(*model_);
+    Figure probe;
+    bool same = probe.load(text).empty() && probe.text() == text;
+    if (same) {
+        auto mine = drawItems();
+        auto theirs = probe.drawItems();
+        same = mine.size() == theirs.size();
+        for (std::size_t k = 0; same && k < mine.size(); ++k)
+            same = mine[k].name == theirs[k].name && mine[k].defined == theirs[k].defined &&
+                   mine[k].p1.x == theirs[k].p1.x && mine[k].p1.y == theirs[k].p1.y;
+    }
+    if (!same) {
+        *model_ = std::move(before);
+        return diagnostic(1, "« " + to + " » rendrait le texte de la figure ambigu");
+    }
     return std::nullopt;
 }
 

@@ -160,6 +160,33 @@ TEST(Names, WhatAPupilMayType) {
         EXPECT_EQ(f.isValidNewName(c.name), c.valid) << c.name;
 }
 
+TEST(Construction, RenameRewritesEveryTextThatNamesTheObject) {
+    Figure f;
+    loadClean(f, joinLines({"A point de coordonnées (0,0) dans le repère Roxy",
+                            "B point de coordonnées (3,4) dans le repère Roxy", "Segment [AB]",
+                            "   Objet dessinable [AB], particularités: bleu", "r = 2AB+dist(A,B)",
+                            "M image de A par la translation de vecteur 0.5vec(A,B)",
+                            "Objets protégés: [AB], A", "A la place de A, afficher: A"}));
+    ASSERT_EQ(f.rename("A", "P1"), std::nullopt);
+    EXPECT_EQ(*f.value("r"), 15);
+    EXPECT_EQ(f.kindOf("[P1B]"), ObjectKind::Segment);
+    EXPECT_EQ(f.item("[P1B]")->style.colourWord, "bleu");
+    EXPECT_EQ(f.access().protectedObjects, (std::vector<std::string>{"[P1B]", "P1"}));
+    EXPECT_TRUE(f.item("P1")->label);
+    std::string text = f.text();
+    EXPECT_NE(text.find("r = 2P1B+dist(P1,B)\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("vecteur 0.5vec(P1,B)\r\n"), std::string::npos) << text;
+    Figure again;
+    loadClean(again, text);
+    EXPECT_EQ(again.text(), text);
+    // A name that would no longer split the same way is refused, the figure unchanged.
+    ASSERT_EQ(f.add("Q point de coordonnées (1,1) dans le repère Roxy"), std::nullopt);
+    ASSERT_EQ(f.add("P point de coordonnées (1,2) dans le repère Roxy"), std::nullopt);
+    EXPECT_TRUE(f.rename("Q", "P1B")); // made of P1 and B: refused as a name
+    EXPECT_EQ(f.text().find("P1B point"), std::string::npos);
+    EXPECT_TRUE(f.rename("[P1B]", "s")); // named by its notation
+}
+
 TEST(Construction, RemoveTakesDependentsAndRenameKeepsTheText) {
     Figure f;
     loadClean(f, kSnap);
@@ -169,14 +196,15 @@ TEST(Construction, RemoveTakesDependentsAndRenameKeepsTheText) {
               std::nullopt);
     EXPECT_TRUE(f.drawItems().back().addedByPupil);
     ASSERT_EQ(f.rename("d", "d'"), std::nullopt);
+    ASSERT_EQ(f.rename("C", "E"), std::nullopt); // d' is built on C: its line names E
+    EXPECT_NE(f.text().find("d' droite (EU)"), std::string::npos);
     EXPECT_EQ(f.kindOf("d'"), ObjectKind::Line);
     EXPECT_TRUE(f.item("d'")->clip);
     EXPECT_EQ(f.access().protectedObjects, std::vector<std::string>{"d'"});
     ASSERT_EQ(f.remove("V"), std::nullopt); // the frame goes with it, and its clipping line
     EXPECT_FALSE(f.kindOf("F"));
-    EXPECT_TRUE(f.rename("C", "E")); // d' is built on C
-    ASSERT_EQ(f.remove("C"), std::nullopt);
-    EXPECT_FALSE(f.kindOf("C"));
+    ASSERT_EQ(f.remove("E"), std::nullopt);
+    EXPECT_FALSE(f.kindOf("E"));
     EXPECT_FALSE(f.kindOf("d'"));
     EXPECT_TRUE(f.remove("ox"));
     // Removing the target of a gluing releases the glued point.
