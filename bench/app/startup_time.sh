@@ -22,7 +22,10 @@ work=$(mktemp -d)
 xvfb_pid="" wm_pid="" app_pid=""
 cleanup() {
     for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        [[ -n "$pid" ]] && kill "$pid" 2> /dev/null
+        if [[ -n "$pid" ]]; then
+            kill "$pid" 2> /dev/null
+            wait "$pid" 2> /dev/null
+        fi
     done
     rm -rf "$work"
 }

@@ -80,7 +80,7 @@ void WindowFrame::place(QRect outer) {
     const QSize frameExtra = frame.size() - client.size();
     const QSize newClient = (outer.size() - frameExtra).expandedTo(QSize(1, 1));
     const bool resized = newClient != client.size();
-    frameExtra_ = frameExtra;
+    placedFrameExtra_ = frameExtra;
     // For a window, move() places the outer frame's corner and resize() sizes the client area.
     if (outer.topLeft() != frame.topLeft())
         window_.move(outer.topLeft());
@@ -118,17 +118,27 @@ float WindowFrame::ScaleHeight() const {
     return static_cast<float>(pixelsToTwips(window_.height()));
 }
 
-void WindowFrame::keepOuterSizeAcrossFrameChange() {
-    if (!window_.isVisible() || WindowState() != Normal || !width_.valid || !height_.valid)
+// Qt raises no event of its own when only the frame changes; this runs on the events that follow
+// such a change, and the extent Qt gives may lag behind until the last of them.
+void WindowFrame::frameMayHaveChanged() {
+    if (!window_.isVisible())
         return;
     const QSize frameExtra = window_.frameGeometry().size() - window_.geometry().size();
-    if (frameExtra == frameExtra_)
+    if (frameExtra == seenFrameExtra_)
         return;
-    frameExtra_ = frameExtra;
-    const QSize client =
-        (QSize(width_.pixels, height_.pixels) - frameExtra).expandedTo(QSize(1, 1));
-    if (client != window_.size())
-        window_.resize(client);
+    const bool firstFrame = seenFrameExtra_.isNull();
+    seenFrameExtra_ = frameExtra;
+    if (WindowState() == Normal) {
+        if (firstFrame && placedFrameExtra_.isNull() && width_.valid && height_.valid) {
+            const QSize client =
+                (QSize(width_.pixels, height_.pixels) - frameExtra).expandedTo(QSize(1, 1));
+            placedFrameExtra_ = frameExtra;
+            if (client != window_.size())
+                window_.resize(client);
+        }
+    } else if (resizeHandler_) {
+        resizeHandler_();
+    }
 }
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -138,10 +148,11 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowStateChange:
-        keepOuterSizeAcrossFrameChange();
+    case QEvent::Paint:
+        frameMayHaveChanged();
         break;
     case QEvent::Resize:
-        keepOuterSizeAcrossFrameChange();
+        frameMayHaveChanged();
         if (resizeHandler_)
             resizeHandler_();
         break;

@@ -12,8 +12,9 @@ namespace talvinor::platform {
 // included (a hidden window has none yet, so outer = client); ScaleWidth/ScaleHeight its client
 // area. Values set are read back exactly while the window still has the pixels they gave, so
 // the layout's single-precision comparisons see what it wrote. The frame is known only once the
-// window is shown (and may change with the window manager): when it appears or changes, a normal
-// window is resized so that its outer size stays the one asked for.
+// window is shown: when it appears on a window placed without one, the client area is resized so
+// that the outer size stays the one asked for. A maximised window whose frame changes (the window
+// manager drops the border) has a new outer size without a resize: the resize handler runs.
 class WindowFrame : public QObject {
 public:
     enum State { Normal = 0, Minimised = 1, Maximised = 2 };
@@ -52,12 +53,13 @@ private:
     QRect outerPixels() const;
     float read(const Kept& kept, int pixels) const;
     void place(QRect outer);
-    void keepOuterSizeAcrossFrameChange();
+    void frameMayHaveChanged();
 
     QWidget& window_;
     Kept left_, top_, width_, height_;
-    // What the frame added to the client size when the window was last placed.
-    QSize frameExtra_;
+    // What the frame added to the client size when the window was last placed, and as last seen.
+    QSize placedFrameExtra_{0, 0};
+    QSize seenFrameExtra_{0, 0};
     std::function<void()> resizeHandler_;
 };
 

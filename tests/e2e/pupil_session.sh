@@ -28,7 +28,10 @@ xvfb_pid="" wm_pid="" app_pid=""
 
 cleanup() {
     for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        [[ -n "$pid" ]] && kill "$pid" 2> /dev/null
+        if [[ -n "$pid" ]]; then
+            kill "$pid" 2> /dev/null
+            wait "$pid" 2> /dev/null
+        fi
     done
     rm -rf "$work"
 }
@@ -37,7 +40,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     shot "failure" > /dev/null 2>&1
-    cp "$artefacts/talvinor.log" /dev/stdout 2> /dev/null
+    cat "$artefacts/talvinor.log" 2> /dev/null
     exit 1
 }
 
@@ -134,16 +137,23 @@ wait_until 10 framed || fail "openbox gave the window no frame"
 read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 ((ft > fb)) || fail "the frame has no title bar (extents $fl $fr $ft $fb)"
 
-# Geometry: the client area's origin and size, the frame around it, and the scale k of the layout.
-info=$(xwininfo -id "$window")
-client_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
-client_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
-client_w=$(sed -n 's/.*Width: *//p' <<< "$info")
-client_h=$(sed -n 's/.*Height: *//p' <<< "$info")
-outer_w=$((client_w + ${fl:-0} + ${fr:-0}))
-outer_h=$((client_h + ${ft:-0} + ${fb:-0}))
-k=$(calcf "(($outer_h * 15 + 15) / 7200 < $outer_w * 15 / 8400) ? ($outer_h * 15 + 15) / 7200 : $outer_w * 15 / 8400")
-echo "client ${client_w}x${client_h}+${client_x}+${client_y}, outer ${outer_w}x${outer_h}, k $k"
+# read_geometry: the client area's origin and size, the frame around it, and the scale k of the
+# layout, read afresh from the X server.
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$window")
+    client_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+    client_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+    client_w=$(sed -n 's/.*Width: *//p' <<< "$info")
+    client_h=$(sed -n 's/.*Height: *//p' <<< "$info")
+    read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    outer_w=$((client_w + fl + fr))
+    outer_h=$((client_h + ft + fb))
+    k=$(calcf "(($outer_h * 15 + 15) / 7200 < $outer_w * 15 / 8400) ? ($outer_h * 15 + 15) / 7200 : $outer_w * 15 / 8400")
+    echo "client ${client_w}x${client_h}+${client_x}+${client_y}, outer ${outer_w}x${outer_h}, k $k"
+}
+read_geometry
+start_outer="${outer_w}x${outer_h}"
 
 # twips X_TWIPS Y_TWIPS: absolute screen pixel of a point of the client area given in twips.
 at() { echo "$(calc "$client_x + ($1) / 15") $(calc "$client_y + ($2) / 15")"; }
@@ -187,6 +197,31 @@ wait_until 15 selected 1 0 || fail "a click on label 2 did not select activity 2
 read -r x y < <(at "$(label_left 0) + 112 * $k" "$(label_top 0) + 103 * $k")
 click_at "$x" "$y"
 wait_until 15 selected 0 1 || fail "a click on label 1 did not bring activity 1 back"
+# --- The window's own maximise button, then restore -------------------------------------------------
+
+# CommandAgrandir: 144k wide and 135k high, 15 twips left of CommandFin, whose right side is 15
+# twips inside the client area.
+click_agrandir() {
+    read -r x y < <(at "$client_w * 15 - 15 - 144 * $k - 15 - 72 * $k" "67 * $k")
+    click_at "$x" "$y"
+}
+maximised() { xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT'; }
+laid_out_again() {
+    read_geometry > /dev/null
+    shot "$1" || return 1
+    label_has_border "$shot_file" 0
+}
+click_agrandir
+wait_until 15 maximised || fail "the maximise button did not maximise the window"
+wait_until 15 laid_out_again maximised || fail "the maximised window was not laid out again"
+read_geometry
+click_agrandir
+wait_until 15 eval '! maximised' || fail "the restore button did not restore the window"
+wait_until 15 eval '[[ $(read_geometry > /dev/null; echo "${outer_w}x${outer_h}") == "$start_outer" ]]' ||
+    fail "the restored window is not back to $start_outer: $(read_geometry)"
+wait_until 15 laid_out_again restored || fail "the restored window was not laid out again"
+read_geometry
+
 # The pointer leaves the palette so that no label keeps the hover colour.
 xdotool mousemove --sync "$((client_x + client_w / 2))" "$((client_y + client_h - 3))"
 shot "activity-1"
