@@ -136,7 +136,13 @@ TEST_F(LiveStatements, AngleProofsDropTheirConclusionByFourTenthsOfALine) {
 TEST_F(LiveStatements, EveryLoadingWritesTheLiveTextsAgain) {
     operations->values[u"xd"_qs] = 2.5;
     solve(7);
+    ASSERT_EQ(form->Timer1->Interval(), 400);
+    std::vector<int> intervalles;
+    writer.onWrite = [&] { intervalles.push_back(form->Timer1->Interval()); };
     form->ChargeExo();
+    // The timer is stopped before anything is written, and started again for the live texts.
+    ASSERT_FALSE(intervalles.empty());
+    EXPECT_EQ(intervalles.front(), 0);
     EXPECT_EQ(writer.meaningful().size(), 4u);
     EXPECT_EQ(form->DerniereMesure, 2.5);
     EXPECT_EQ(form->Timer1->Interval(), 400);
