@@ -158,8 +158,10 @@ public:
     // Removes an object and everything built on it; a point merely glued to it is released.
     // Predefined objects cannot be removed. DrawItem::addedByPupil tells the pupil's objects.
     std::optional<Diagnostic> remove(std::string_view nameOrNotation);
-    // Renames an object that has a name of its own (not a notation) and that nothing is built
-    // on yet, with the directives that name it; the new name must pass isValidNewName.
+    // Renames an object that has a name of its own (not a notation): every definition,
+    // notation ("[AB]" becomes "[EB]") and directive that names it follows. The new name must
+    // pass isValidNewName; refused, with nothing changed, if the text would not read back the
+    // same.
     std::optional<Diagnostic> rename(std::string_view oldName, std::string_view newName);
 
     // Grows by one at every change of the figure, so a view knows when to redraw.
