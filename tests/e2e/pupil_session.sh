@@ -180,6 +180,10 @@ painted() {
     [[ $(label_colour "$shot_file" 0) == "$rest" ]] && label_has_border "$shot_file" 0
 }
 wait_until 30 painted || fail "the palette was never painted"
+# The title bar as the window manager draws it, kept for a look: openbox draws its own buttons
+# whatever the window's hints say.
+"$convert" "$shot_file" -crop "${outer_w}x${ft}+$((client_x - fl))+$((client_y - ft))" +repage \
+    "$artefacts/title-bar.png"
 echo "first painted window after $((SECONDS - started)) s"
 
 # --- The palette: select activity 2, then back to activity 1 ----------------------------------------
