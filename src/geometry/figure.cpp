@@ -170,6 +170,9 @@ std::vector<Diagnostic> Figure::load(std::string_view text) {
     model_->deferEvaluation = true;
     std::vector<Diagnostic> diagnostics;
     ReadState state;
+    // A text saved by an editor may open with a byte order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     auto lines = splitLines(text);
     if (lines.size() > kMaxLines) {
         diagnostics.push_back(*diagnostic(static_cast<int>(kMaxLines) + 1,

@@ -170,9 +170,12 @@ TEST(RoundTrip, LoneCarriageReturnsReadLikeCrLf) {
             cr += ch;
     Figure a;
     Figure b;
+    Figure c;
     loadClean(a, crlf);
     loadClean(b, cr);
+    loadClean(c, "\xEF\xBB\xBF" + crlf); // with a byte order mark
     EXPECT_EQ(a.text(), b.text());
+    EXPECT_EQ(a.text(), c.text());
 }
 
 } // namespace
