@@ -162,7 +162,7 @@ TEST(RoundTrip, TheFifteenScripts) {
     }
 }
 
-TEST(RoundTrip, LoneCarriageReturnsReadLikeCrLf) {
+TEST(RoundTrip, LoneCarriageReturnsAndAByteOrderMarkReadAlike) {
     std::string crlf = everyForm();
     std::string cr;
     for (char ch : crlf)
