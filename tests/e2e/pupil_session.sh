@@ -226,6 +226,18 @@ wait_until 15 eval '[[ $(read_geometry > /dev/null; echo "${outer_w}x${outer_h}"
 wait_until 15 laid_out_again restored || fail "the restored window was not laid out again"
 read_geometry
 
+# --- A window moved partly off the screen comes back at the next move over a bare part of it -------
+
+off_left() { read_geometry > /dev/null; ((client_x - fl < 0)); }
+back_on_screen() { read_geometry > /dev/null; ((client_x - fl == 0)); }
+xdotool windowmove "$window" -300 "$client_y"
+wait_until 10 off_left || fail "the window could not be moved off the screen"
+# The bottom-right corner of the client area is bare: the panels stop short of the right edge.
+xdotool mousemove --sync "$((client_x + client_w - 4))" "$((client_y + client_h - 4))"
+xdotool mousemove --sync "$((client_x + client_w - 3))" "$((client_y + client_h - 3))"
+wait_until 10 back_on_screen || fail "the window stayed off the screen: $(read_geometry)"
+read_geometry
+
 # The pointer leaves the palette so that no label keeps the hover colour.
 xdotool mousemove --sync "$((client_x + client_w / 2))" "$((client_y + client_h - 3))"
 shot "activity-1"
