@@ -23,15 +23,19 @@ bool drawnPoint(const geometry::DrawItem& item) {
     return item.kind == geometry::ObjectKind::Point && item.defined && !item.style.hidden;
 }
 
-// Every pixel at which the pupil may take the free point.
+// Every pixel at which the pupil may take the free point, its own place first. Points that can
+// be taken themselves never stand for another one.
 std::vector<QPointF> spotsOf(const geometry::FreePoint& point,
-                             const std::vector<geometry::DrawItem>& items,
-                             const ViewMapping& view) {
+                             const std::vector<geometry::DrawItem>& items, const ViewMapping& view,
+                             const std::vector<geometry::FreePoint>& takable = {}) {
     const QPointF own = view.toPixel(point.position);
     std::vector<QPointF> spots{own};
     const double reach = std::max(handOverDistance * view.scale, 3.0);
     for (const geometry::DrawItem& item : items) {
         if (!drawnPoint(item) || item.name == point.name)
+            continue;
+        if (std::any_of(takable.begin(), takable.end(),
+                        [&](const geometry::FreePoint& p) { return p.name == item.name; }))
             continue;
         if (item.style.mark == geometry::PointMark::None)
             continue; // a label point carries no mark to take
@@ -76,10 +80,13 @@ std::optional<geometry::FreePoint> pickFreePoint(const geometry::Figure& figure,
                                                  double radius) {
     std::optional<geometry::FreePoint> best;
     double bestDistance = radius;
-    for (const geometry::FreePoint& point : movablePoints(figure, items)) {
-        for (const QPointF& spot : spotsOf(point, items, view)) {
-            const double d = QLineF(spot, pixel).length();
-            // On a tie the later point wins: it is drawn over the earlier one.
+    const std::vector<geometry::FreePoint> takable = movablePoints(figure, items);
+    for (const geometry::FreePoint& point : takable) {
+        const std::vector<QPointF> spots = spotsOf(point, items, view, takable);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            // A point's own place wins over a place it is only seen at, and on a tie the later
+            // point wins: it is drawn over the earlier one.
+            const double d = QLineF(spots[i], pixel).length() + (i == 0 ? 0.0 : 0.5);
             if (d <= bestDistance) {
                 bestDistance = d;
                 best = point;

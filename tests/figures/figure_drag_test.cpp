@@ -431,3 +431,32 @@ INSTANTIATE_TEST_SUITE_P(Figures, KeptAway, testing::Values(9, 10),
 
 } // namespace
 } // namespace talvinor::figures
+
+namespace talvinor::figures {
+namespace {
+
+// Two points the pupil may take, side by side and each drawn over the other's snapping
+// distance: a press takes the one whose own place is nearest, never the other through it.
+TEST(PointPicker, APointIsTakenAtItsOwnPlaceFirst) {
+    geometry::Figure figure;
+    const auto problems = figure.load("Figure G\xC3\xA9oplan\r\n"
+                                      "P point libre\r\n"
+                                      "   Objet libre P, param\xC3\xA8tres: 0, 0\r\n"
+                                      "Q point libre\r\n"
+                                      "   Objet libre Q, param\xC3\xA8tres: 0.02, 0\r\n"
+                                      "Fin de la figure\r\n");
+    ASSERT_TRUE(problems.empty()) << problems.front().text();
+    const ViewMapping view{100.0, 100.0, 100.0}; // 0.02 apart: 2 pixels
+    const auto items = figure.drawItems();
+    for (const auto& [pixel, expected] :
+         {std::pair{view.toPixel({0, 0}), "P"}, std::pair{view.toPixel({0.02, 0}), "Q"},
+          std::pair{view.toPixel({-0.03, 0}), "P"}, std::pair{view.toPixel({0.05, 0}), "Q"}}) {
+        const auto picked = pickFreePoint(figure, items, view, pixel, 10.0);
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(picked->name, expected) << pixel.x();
+    }
+    EXPECT_FALSE(pickFreePoint(figure, items, view, view.toPixel({0.5, 0}), 10.0));
+}
+
+} // namespace
+} // namespace talvinor::figures
