@@ -42,7 +42,8 @@ std::optional<std::string> menuChoice(FigureControl& control,
     QMenu menu(&control);
     menu.setTitle(QStringLiteral(u"Choisis la transformation"));
     for (const TransformationChoice& c : choices)
-        menu.addAction(fromEngine(c.name + " : " + c.definition))->setData(fromEngine(c.name));
+        menu.addAction(fromEngine(c.name) + QStringLiteral(u"\u00A0: ") + fromEngine(c.definition))
+            ->setData(fromEngine(c.name));
     const QAction* chosen = menu.exec(QCursor::pos());
     if (!chosen)
         return std::nullopt;
@@ -165,6 +166,7 @@ void ConstructionTools::pick(const std::string& object) {
     running_->picks.push_back(object);
     hovered_.reset();
     if (currentKind() == PickKind::Transformation) {
+        refresh();
         const auto choices = transformations();
         const auto chosen = choices.empty() ? std::nullopt : chooseTransformation_(choices);
         const bool known =
@@ -289,13 +291,27 @@ bool ConstructionTools::finishRename(const std::string& object) {
         return false;
     const FigureSnapshot before = snapshot();
     geometry::Figure& figure = control_.modeHost().figure();
+    const auto namesBefore = figure.drawItems();
     if (const auto why = figure.rename(object, *typed)) {
         message_ = QStringLiteral(u"Impossible de renommer cet objet\u00A0: %1.")
                        .arg(fromEngine(why->message));
         return false;
     }
-    pupil_.erase(object);
-    pupil_.insert(*typed);
+    // The notations built on the object follow its new name ("[A'B']" becomes "[EB']"); the
+    // objects keep their order, so each old name finds its new one at the same place.
+    const auto namesAfter = figure.drawItems();
+    std::set<std::string> renamed;
+    for (const std::string& own : pupil_) {
+        std::string now = own;
+        for (std::size_t i = 0; i < namesBefore.size() && i < namesAfter.size(); ++i)
+            if (namesBefore[i].name == own)
+                now = namesAfter[i].name;
+        renamed.insert(now);
+    }
+    renamed.erase(object);
+    renamed.insert(*typed);
+    pupil_ = std::move(renamed);
+    prunePupilObjects();
     history_.record({before, snapshot()});
     control_.modeHost().figureChanged();
     return true;

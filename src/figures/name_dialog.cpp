@@ -47,6 +47,12 @@ std::optional<QString> nameRefusal(const geometry::Figure& figure, const QString
     if (figure.kindOf(utf8))
         return QStringLiteral(u"Le nom «\u00A0%1\u00A0» est déjà utilisé dans la figure.")
             .arg(name);
+    for (std::size_t cut = 1; cut < utf8.size(); ++cut) {
+        if (figure.kindOf(utf8.substr(0, cut)) && figure.kindOf(utf8.substr(cut)))
+            return QStringLiteral(u"Le nom «\u00A0%1\u00A0» se lirait comme deux noms de la "
+                                  u"figure écrits ensemble.")
+                .arg(name);
+    }
     return QStringLiteral(u"Le nom «\u00A0%1\u00A0» est réservé par la figure.").arg(name);
 }
 

@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileName{"digit first", 3, QStringLiteral("1A")},
                     HostileName{"reserved word", 3, QStringLiteral("vec")},
                     HostileName{"notation", 3, QStringLiteral("[AB]")},
+                    HostileName{"two names written together", 3, QStringLiteral("AB")},
                     HostileName{"no-break space", 3, QStringLiteral(u"A\u00A0")}));
 
 // The existing names of a figure where nothing can be built are refused too.
@@ -117,6 +118,9 @@ TEST(NameCheck, AcceptsWhatAPupilWouldType) {
     const geometry::Figure& figure = bench.control->engineFigure();
     for (const char* name : {"A'", "B''", "d1", "Z", "a'1"})
         EXPECT_FALSE(nameRefusal(figure, QString::fromUtf8(name))) << name;
+    EXPECT_EQ(nameRefusal(figure, QStringLiteral("AB")),
+              QStringLiteral(u"Le nom «\u00A0AB\u00A0» se lirait comme deux noms de la figure "
+                             u"écrits ensemble."));
     EXPECT_EQ(normalisedName(QStringLiteral(u"A\u2019")), QStringLiteral("A'"));
 
     NameDialog dialog(figure, QStringLiteral("Nom :"), QStringLiteral("A'"));

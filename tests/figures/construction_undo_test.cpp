@@ -95,19 +95,20 @@ TEST(ConstructionUndo, DeletionAndRenamingComeBack) {
     ASSERT_TRUE(f.bench.tools->undo());
     EXPECT_EQ(f.bench.text(), f.texts[3]);
 
-    // A' carries [A'B']: the engine refuses to rename it, and says why.
-    ASSERT_TRUE(f.bench.construct("5-1", {"A'"}, QStringLiteral("E")));
-    EXPECT_FALSE(f.bench.tools->message().isEmpty());
-    EXPECT_EQ(f.bench.text(), f.texts[3]);
-    ASSERT_TRUE(f.bench.construct("5-5", {"[A'B']"}));
-    const std::string withoutSegment = f.bench.text();
+    // Renaming A' carries the segment built on it along: [A'B'] becomes [EB'], still the
+    // pupil's, and the undo brings both names back.
     ASSERT_TRUE(f.bench.construct("5-1", {"A'"}, QStringLiteral("E")));
     EXPECT_TRUE(f.bench.tools->message().isEmpty()) << f.bench.tools->message().toStdString();
-    EXPECT_TRUE(f.bench.tools->pupilObjects().contains("E"));
+    EXPECT_EQ(f.bench.tools->pupilObjects(), (std::set<std::string>{"B'", "E", "[EB']"}));
     EXPECT_EQ(f.bench.statement("Teste égalité de a'0 et E"), 0);
+    EXPECT_EQ(f.bench.statement("Teste existence d'un objet [EB']"), 0);
+    EXPECT_NE(f.bench.statement("Teste existence d'un objet [A'B']"), 0);
+    ASSERT_TRUE(f.bench.construct("5-6-1", {"[EB']"}));
+    EXPECT_EQ(f.bench.control->engineFigure().item("[EB']")->style.colourWord, "rouge");
     ASSERT_TRUE(f.bench.tools->undo());
-    EXPECT_EQ(f.bench.text(), withoutSegment);
-    EXPECT_TRUE(f.bench.tools->pupilObjects().contains("A'"));
+    ASSERT_TRUE(f.bench.tools->undo());
+    EXPECT_EQ(f.bench.text(), f.texts[3]);
+    EXPECT_EQ(f.bench.tools->pupilObjects(), (std::set<std::string>{"A'", "B'", "[A'B']"}));
 }
 
 // Moving points is not undone: undoing a construction keeps the points where the pupil put
