@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     fonts-comic-neue fonts-dejavu-core
-    xvfb xdotool openbox x11-apps imagemagick
+    xvfb xdotool openbox x11-apps x11-utils imagemagick
 )
 
 missing=()

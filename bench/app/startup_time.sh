@@ -11,7 +11,7 @@ program=$1
 empty=$2
 runs=${3:-9}
 
-for tool in Xvfb openbox xwd od; do
+for tool in Xvfb openbox xprop xwd od; do
     if ! command -v "$tool" > /dev/null; then
         echo "start-up time: $tool is missing, not measured"
         exit 0

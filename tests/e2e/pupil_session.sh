@@ -12,7 +12,7 @@ program=$1
 artefacts=$2
 skip=77
 
-for tool in Xvfb xdotool openbox xprop /usr/bin/import /usr/bin/convert; do
+for tool in Xvfb xdotool openbox xprop xwininfo /usr/bin/import /usr/bin/convert; do
     if ! command -v "$tool" > /dev/null; then
         echo "SKIP: $tool is not installed (build-aux/setup-debian.sh installs it)"
         exit "$skip"
