@@ -56,8 +56,11 @@ TEST_P(ActivityThroughTools, ChecksFollowWhatWasBuilt) {
     if (!bench)
         GTEST_SKIP() << "figure " << c.figure << " not available yet";
     for (const Step& step : c.steps) {
+        // "*" keeps the name the dialog proposes.
         std::optional<QString> name;
-        if (*step.name)
+        if (std::string_view(step.name) == "*")
+            name = ToolBench::acceptProposal;
+        else if (*step.name)
             name = QString::fromUtf8(step.name);
         ASSERT_TRUE(bench.tools->trigger(step.chain)) << step.chain;
         if (name)
@@ -84,10 +87,11 @@ TEST_P(ActivityThroughTools, ChecksFollowWhatWasBuilt) {
     EXPECT_EQ(again == 0, c.passes);
 }
 
-const Step axialA{"2-1-9-2", {"A", "d"}, "A'"};
+// A pupil who keeps the proposed names builds exactly what the checks expect.
+const Step axialA{"2-1-9-2", {"A", "d"}, "*"};
 const Step axialB{"2-1-9-2", {"B", "d"}, "B'"};
-const Step axialC{"2-1-9-2", {"C", "d"}, "C'"};
-const Step centralA{"2-1-9-3", {"A", "O"}, "A'"};
+const Step axialC{"2-1-9-2", {"C", "d"}, "*"};
+const Step centralA{"2-1-9-3", {"A", "O"}, "*"};
 const Step centralB{"2-1-9-3", {"B", "O"}, "B'"};
 const Step centralC{"2-1-9-3", {"C", "O"}, "C'"};
 const Step segmentAB{"2-2-3-1", {"A'", "B'"}, ""};
@@ -118,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         ActivityCase{"8 right", 8, {centralA, centralB, centralC}, true},
         ActivityCase{"8 C' missing", 8, {centralA, centralB}, false},
-        ActivityCase{"12 right", 12, {{"2-2-1-6", {"d"}, "d'"}}, true},
+        ActivityCase{"12 right", 12, {{"2-2-1-6", {"d"}, "*"}}, true},
         ActivityCase{"12 image under another name", 12, {{"2-2-1-6", {"d"}, "e"}}, false},
-        ActivityCase{"14 right", 14, {{"2-2-1-3", {"[OM]", "M"}, "d"}}, true},
+        ActivityCase{"14 right", 14, {{"2-2-1-3", {"[OM]", "M"}, "*"}}, true},
         ActivityCase{"14 through the centre", 14, {{"2-2-1-3", {"[OM]", "O"}, "d"}}, false},
         ActivityCase{
             "14 right line under another name", 14, {{"2-2-1-3", {"[OM]", "M"}, "t1"}}, false}));

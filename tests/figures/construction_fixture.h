@@ -3,7 +3,9 @@
 #include "figure_fixture.h"
 #include "figures/construction_picker.h"
 #include "figures/construction_tools.h"
+#include "figures/name_dialog.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -11,14 +13,20 @@
 
 namespace talvinor::figures::testing_support {
 
-// A figure with its tools, where the name dialog answers from a queue of names (nothing left
-// means the pupil cancels) and the transformation list picks by name.
+// A figure with its tools. Each name the tools ask for is typed into the real name dialog
+// from a queue (acceptProposal keeps what the dialog proposes; nothing left means the pupil
+// cancels) and the dialog's Valider is pressed. A name the dialog refuses is handed to the
+// tools all the same, as if it came by another road, so that their own check is seen too.
+// The transformation list picks by name.
 struct ToolBench {
     std::unique_ptr<FigureControl> control;
     ConstructionTools* tools = nullptr;
     std::deque<QString> names;
     std::string transformation = "sO";
     QString lastProposal;
+    QString lastRefusal; // what the dialog showed for the last name typed
+
+    static inline const QString acceptProposal = QStringLiteral("\x01");
 
     explicit ToolBench(int figure, QSize size = QSize(600, 400)) {
         control = loadedFigure(figure, size);
@@ -37,12 +45,19 @@ struct ToolBench {
 
     void attach() {
         tools = &ConstructionTools::of(*control);
-        tools->setNameAsker([this](const QString&, const QString& proposal) {
+        tools->setNameAsker([this](const QString& question, const QString& proposal) {
             lastProposal = proposal;
+            lastRefusal.clear();
             if (names.empty())
                 return std::optional<QString>();
-            QString next = names.front();
+            const QString next = names.front();
             names.pop_front();
+            NameDialog dialog(control->engineFigure(), question, proposal, control.get());
+            if (next != acceptProposal)
+                dialog.field().setText(next);
+            if (dialog.tryAccept())
+                return std::optional<QString>(QString::fromStdString(dialog.acceptedName()));
+            lastRefusal = dialog.refusal();
             return std::optional<QString>(next);
         });
         tools->setTransformationChooser([this](const std::vector<TransformationChoice>& c) {

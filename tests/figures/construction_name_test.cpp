@@ -68,6 +68,7 @@ TEST_P(HostileNames, AreRefusedAndChangeNothing) {
     for (const std::string& object : offer.clicks)
         ASSERT_TRUE(bench.click(object)) << object;
     EXPECT_FALSE(bench.tools->constructing());
+    EXPECT_EQ(bench.lastRefusal, *why);
     EXPECT_EQ(bench.tools->message(), *why);
     EXPECT_EQ(bench.text(), before);
     EXPECT_EQ(bench.tools->pupilObjects(), pupilBefore);
