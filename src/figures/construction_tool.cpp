@@ -51,7 +51,7 @@ std::u16string fromUtf8Ascii(const std::string& s) {
 
 } // namespace
 
-std::optional<ToolSpec> toolSpec(Tool tool) {
+std::optional<ToolPlan> toolPlan(Tool tool) {
     switch (tool) {
     case Tool::RestoreStart:
     case Tool::Undo:
@@ -59,84 +59,84 @@ std::optional<ToolSpec> toolSpec(Tool tool) {
     case Tool::CopyImage:
         return std::nullopt;
     case Tool::Midpoint:
-        return ToolSpec{
+        return ToolPlan{
             {point(u"Clique sur le premier point"), point(u"Clique sur le second point")}, true};
     case Tool::Intersection:
-        return ToolSpec{
+        return ToolPlan{
             {line(u"Clique sur la première droite"), line(u"Clique sur la seconde droite")}, true};
     case Tool::OrthogonalProjection:
-        return ToolSpec{{point(u"Clique sur le point à projeter"),
+        return ToolPlan{{point(u"Clique sur le point à projeter"),
                          line(u"Clique sur la droite sur laquelle projeter")},
                         true};
     case Tool::TranslatedPoint:
-        return ToolSpec{{point(u"Clique sur le point dont tu veux l'image"),
+        return ToolPlan{{point(u"Clique sur le point dont tu veux l'image"),
                          point(u"Clique sur l'origine du vecteur"),
                          point(u"Clique sur l'extrémité du vecteur")},
                         true};
     case Tool::AxialImage:
-        return ToolSpec{{point(u"Clique sur le point dont tu veux le symétrique"),
+        return ToolPlan{{point(u"Clique sur le point dont tu veux le symétrique"),
                          line(u"Clique sur l'axe de symétrie")},
                         true};
     case Tool::CentralImage:
-        return ToolSpec{{point(u"Clique sur le point dont tu veux le symétrique"),
+        return ToolPlan{{point(u"Clique sur le point dont tu veux le symétrique"),
                          point(u"Clique sur le centre de symétrie")},
                         true};
     case Tool::LineThroughPoints:
-        return ToolSpec{{point(u"Clique sur un premier point de la droite"),
+        return ToolPlan{{point(u"Clique sur un premier point de la droite"),
                          point(u"Clique sur un second point de la droite")},
                         true};
     case Tool::ParallelLine:
-        return ToolSpec{{line(u"Clique sur la droite à laquelle elle sera parallèle"),
+        return ToolPlan{{line(u"Clique sur la droite à laquelle elle sera parallèle"),
                          point(u"Clique sur le point par lequel elle passera")},
                         true};
     case Tool::PerpendicularLine:
-        return ToolSpec{{line(u"Clique sur la droite à laquelle elle sera perpendiculaire"),
+        return ToolPlan{{line(u"Clique sur la droite à laquelle elle sera perpendiculaire"),
                          point(u"Clique sur le point par lequel elle passera")},
                         true};
     case Tool::PerpendicularBisector:
-        return ToolSpec{{point(u"Clique sur une extrémité du segment"),
+        return ToolPlan{{point(u"Clique sur une extrémité du segment"),
                          point(u"Clique sur l'autre extrémité du segment")},
                         true};
     case Tool::LineImage:
-        return ToolSpec{{line(u"Clique sur la droite dont tu veux l'image"),
+        return ToolPlan{{line(u"Clique sur la droite dont tu veux l'image"),
                          {PickKind::Transformation, u"Choisis la transformation"}},
                         true};
     case Tool::Ray:
-        return ToolSpec{{point(u"Clique sur l'origine de la demi-droite"),
+        return ToolPlan{{point(u"Clique sur l'origine de la demi-droite"),
                          point(u"Clique sur un autre point de la demi-droite")},
                         false};
     case Tool::Segment:
-        return ToolSpec{{point(u"Clique sur une extrémité du segment"),
+        return ToolPlan{{point(u"Clique sur une extrémité du segment"),
                          point(u"Clique sur l'autre extrémité du segment")},
                         false};
     case Tool::TriangleSides:
-        return ToolSpec{{point(u"Clique sur le premier sommet"),
+        return ToolPlan{{point(u"Clique sur le premier sommet"),
                          point(u"Clique sur le deuxième sommet"),
                          point(u"Clique sur le troisième sommet")},
                         false};
     case Tool::CircleThroughPoint:
-        return ToolSpec{
+        return ToolPlan{
             {point(u"Clique sur le centre du cercle"), point(u"Clique sur un point du cercle")},
             true};
     case Tool::CircleOnDiameter:
-        return ToolSpec{{point(u"Clique sur une extrémité du diamètre"),
+        return ToolPlan{{point(u"Clique sur une extrémité du diamètre"),
                          point(u"Clique sur l'autre extrémité du diamètre")},
                         true};
     case Tool::Rename:
-        return ToolSpec{{{PickKind::OwnObject, u"Clique sur l'objet à renommer"}}, true};
+        return ToolPlan{{{PickKind::OwnObject, u"Clique sur l'objet à renommer"}}, true};
     case Tool::Delete:
-        return ToolSpec{{{PickKind::OwnObject, u"Clique sur l'objet à supprimer"}}, false};
+        return ToolPlan{{{PickKind::OwnObject, u"Clique sur l'objet à supprimer"}}, false};
     case Tool::Colour:
-        return ToolSpec{{{PickKind::OwnObject, u"Clique sur l'objet à colorier"}}, false};
+        return ToolPlan{{{PickKind::OwnObject, u"Clique sur l'objet à colorier"}}, false};
     case Tool::PointMark:
-        return ToolSpec{{{PickKind::OwnPoint, u"Clique sur le point à modifier"}}, false};
+        return ToolPlan{{{PickKind::OwnPoint, u"Clique sur le point à modifier"}}, false};
     }
     return std::nullopt;
 }
 
 std::string constructionLines(Tool tool, const std::vector<std::string>& p, const std::string& n) {
-    const auto spec = toolSpec(tool);
-    if (!spec || p.size() != spec->steps.size())
+    const auto plan = toolPlan(tool);
+    if (!plan || p.size() != plan->steps.size())
         return {};
     for (std::size_t i = 0; i < p.size(); ++i)
         for (std::size_t j = i + 1; j < p.size(); ++j)

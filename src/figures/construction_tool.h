@@ -28,13 +28,13 @@ struct PickStep {
 };
 
 // How a tool goes: the objects it asks for in turn, and whether its result needs a name.
-struct ToolSpec {
+struct ToolPlan {
     std::vector<PickStep> steps;
     bool named = false;
 };
 
 // The steps of a command that picks objects; nothing for the commands of menu 1.
-std::optional<ToolSpec> toolSpec(Tool tool);
+std::optional<ToolPlan> toolPlan(Tool tool);
 
 // The figure lines a construction adds, from the references of the picked objects (names or
 // notations, as the figure writes them) and the checked name of the result. Empty when the

@@ -114,15 +114,15 @@ bool ConstructionTools::run(const MenuEntry& entry) {
     default:
         break;
     }
-    const auto spec = toolSpec(*entry.tool);
-    if (!spec)
+    const auto plan = toolPlan(*entry.tool);
+    if (!plan)
         return false;
-    start(entry, *spec);
+    start(entry, *plan);
     return true;
 }
 
-void ConstructionTools::start(const MenuEntry& entry, ToolSpec spec) {
-    running_ = Running{&entry, std::move(spec), {}};
+void ConstructionTools::start(const MenuEntry& entry, ToolPlan plan) {
+    running_ = Running{&entry, std::move(plan), {}};
     hovered_.reset();
     control_.setInteractionMode(std::make_unique<ConstructionMode>(control_.modeHost(), *this));
     control_.setCursor(Qt::CrossCursor);
@@ -136,9 +136,9 @@ std::optional<Tool> ConstructionTools::currentTool() const {
 }
 
 std::optional<PickKind> ConstructionTools::currentKind() const {
-    if (!running_ || running_->picks.size() >= running_->spec.steps.size())
+    if (!running_ || running_->picks.size() >= running_->plan.steps.size())
         return std::nullopt;
-    return running_->spec.steps[running_->picks.size()].kind;
+    return running_->plan.steps[running_->picks.size()].kind;
 }
 
 const std::vector<std::string>& ConstructionTools::picks() const {
@@ -147,9 +147,9 @@ const std::vector<std::string>& ConstructionTools::picks() const {
 }
 
 QString ConstructionTools::hint() const {
-    if (!running_ || running_->picks.size() >= running_->spec.steps.size())
+    if (!running_ || running_->picks.size() >= running_->plan.steps.size())
         return {};
-    return textOf(running_->spec.steps[running_->picks.size()].hint);
+    return textOf(running_->plan.steps[running_->picks.size()].hint);
 }
 
 void ConstructionTools::hover(std::optional<std::string> object) {
@@ -180,7 +180,7 @@ void ConstructionTools::pick(const std::string& object) {
         }
         running_->picks.push_back(*chosen);
     }
-    if (running_->picks.size() < running_->spec.steps.size()) {
+    if (running_->picks.size() < running_->plan.steps.size()) {
         refresh();
         return;
     }
@@ -221,7 +221,7 @@ void ConstructionTools::finish() {
         finishRestyle(tool, done.entry->argument, done.picks[0]);
         break;
     default:
-        finishConstruction(tool, done.picks, done.spec.named);
+        finishConstruction(tool, done.picks, done.plan.named);
         break;
     }
     leaveTool();

@@ -103,11 +103,11 @@ protected:
 private:
     struct Running {
         const MenuEntry* entry;
-        ToolSpec spec;
+        ToolPlan plan;
         std::vector<std::string> picks;
     };
 
-    void start(const MenuEntry& entry, ToolSpec spec);
+    void start(const MenuEntry& entry, ToolPlan plan);
     void finish();
     void leaveTool();
     bool commit(const std::string& lines, const std::set<std::string>& pupilAfter);
