@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace talvinor::platform {
@@ -118,21 +119,37 @@ float WindowFrame::ScaleHeight() const {
     return static_cast<float>(pixelsToTwips(window_.height()));
 }
 
-// Qt raises no event of its own when only the frame changes; this runs on the events that follow
-// such a change, and the extent Qt gives may lag behind until the last of them.
-void WindowFrame::frameMayHaveChanged() {
-    if (!window_.isVisible())
+QSize WindowFrame::frameExtra() const {
+    return window_.frameGeometry().size() - window_.geometry().size();
+}
+
+// Qt raises no event of its own when only the frame changes; the events that follow such a
+// change notice it. A paint notices it too, but the window follows only once the paint is over.
+void WindowFrame::noticeFrameChange(bool whilePainting) {
+    if (!window_.isVisible() || frameChangePending_ || frameExtra() == seenFrameExtra_)
         return;
-    const QSize frameExtra = window_.frameGeometry().size() - window_.geometry().size();
-    if (frameExtra == seenFrameExtra_)
+    if (!whilePainting) {
+        followFrameChange();
+        return;
+    }
+    frameChangePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        frameChangePending_ = false;
+        followFrameChange();
+    });
+}
+
+void WindowFrame::followFrameChange() {
+    const QSize extra = frameExtra();
+    if (!window_.isVisible() || extra == seenFrameExtra_)
         return;
     const bool firstFrame = seenFrameExtra_.isNull();
-    seenFrameExtra_ = frameExtra;
+    seenFrameExtra_ = extra;
     if (WindowState() == Normal) {
         if (firstFrame && placedFrameExtra_.isNull() && width_.valid && height_.valid) {
             const QSize client =
-                (QSize(width_.pixels, height_.pixels) - frameExtra).expandedTo(QSize(1, 1));
-            placedFrameExtra_ = frameExtra;
+                (QSize(width_.pixels, height_.pixels) - extra).expandedTo(QSize(1, 1));
+            placedFrameExtra_ = extra;
             if (client != window_.size())
                 window_.resize(client);
         }
@@ -148,11 +165,13 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowStateChange:
+        noticeFrameChange(false);
+        break;
     case QEvent::Paint:
-        frameMayHaveChanged();
+        noticeFrameChange(true);
         break;
     case QEvent::Resize:
-        frameMayHaveChanged();
+        noticeFrameChange(false);
         if (resizeHandler_)
             resizeHandler_();
         break;

@@ -53,13 +53,16 @@ private:
     QRect outerPixels() const;
     float read(const Kept& kept, int pixels) const;
     void place(QRect outer);
-    void frameMayHaveChanged();
+    QSize frameExtra() const;
+    void noticeFrameChange(bool whilePainting);
+    void followFrameChange();
 
     QWidget& window_;
     Kept left_, top_, width_, height_;
     // What the frame added to the client size when the window was last placed, and as last seen.
     QSize placedFrameExtra_{0, 0};
     QSize seenFrameExtra_{0, 0};
+    bool frameChangePending_ = false;
     std::function<void()> resizeHandler_;
 };
 
