@@ -26,7 +26,7 @@ test: build
 bench: setup
 	@$(CMAKE) -S . -B $(BUILD)-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DTALVINOR_TESTS=OFF > /dev/null
 	@$(CMAKE) --build $(BUILD)-bench -j $(JOBS)
-	@for b in $(BUILD)-bench/bench/*/talvinor-bench-*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+	@for b in $(BUILD)-bench/bench/*/talvinor-bench-*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
 sanitize: setup
 	@$(CMAKE) -S . -B $(BUILD)-sanitize $(GEN) -DCMAKE_BUILD_TYPE=Debug -DTALVINOR_SANITIZE=ON -DTALVINOR_BENCH=OFF > /dev/null
@@ -38,7 +38,7 @@ fuzz: setup
 	@CXX=clang++ $(CMAKE) -S . -B $(BUILD)-fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DTALVINOR_FUZZ=ON \
 		-DTALVINOR_WITH_QT=OFF -DTALVINOR_TESTS=OFF -DTALVINOR_BENCH=OFF > /dev/null
 	@$(CMAKE) --build $(BUILD)-fuzz -j $(JOBS)
-	@for f in $(BUILD)-fuzz/fuzz/talvinor-fuzz-*; do [ -x "$$f" ] && "$$f" -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus/$$(basename $$f | sed 's/talvinor-fuzz-//'); done; true
+	@for f in $(BUILD)-fuzz/fuzz/talvinor-fuzz-*; do [ -f "$$f" ] && [ -x "$$f" ] && "$$f" -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus/$$(basename $$f | sed 's/talvinor-fuzz-//'); done; true
 
 e2e: build
 	@ctest --test-dir $(BUILD) --output-on-failure -L e2e

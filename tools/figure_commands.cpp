@@ -38,8 +38,11 @@ std::string describe(const geometry::Figure& figure, std::string_view name) {
         return numbers({item->centre.x, item->centre.y, item->radius});
     case ObjectKind::Polygon: {
         std::string s;
-        for (const auto& v : item->vertices)
-            s += (s.empty() ? "" : " ") + numbers({v.x, v.y});
+        for (const auto& v : item->vertices) {
+            if (!s.empty())
+                s += ' ';
+            s += numbers({v.x, v.y});
+        }
         return s;
     }
     default:

@@ -34,7 +34,8 @@ QString texteDecimal(double valeur) {
     } else {
         text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
-    return QString::fromLatin1((valeur < 0.0 ? "-" : " ") + text);
+    text.insert(text.begin(), valeur < 0.0 ? '-' : ' ');
+    return QString::fromLatin1(text);
 }
 
 QString texteNombre(double valeur, int maxChars) {
