@@ -32,7 +32,9 @@ QString texteDecimal(double valeur) {
             text = digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
         }
     } else {
-        text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text.assign(1, '.');
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
     }
     text.insert(text.begin(), valeur < 0.0 ? '-' : ' ');
     return QString::fromLatin1(text);
