@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     fonts-comic-neue fonts-dejavu-core
-    xvfb xdotool openbox x11-apps x11-utils imagemagick
+    xvfb xdotool openbox x11-apps x11-utils imagemagick fonts-urw-base35
 )
 
 missing=()
@@ -26,4 +26,4 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
