@@ -1,5 +1,7 @@
 #include "figures/construction_picker.h"
 
+#include "figures/plane_clip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -33,49 +35,17 @@ std::string reversedNotation(const std::string& s, const geometry::Figure& figur
 }
 
 Rect visibleRect(const ViewMapping& view, QSizeF size) {
-    const Vec2 a = view.toPlane(QPointF(0, 0));
-    const Vec2 b = view.toPlane(QPointF(size.width(), size.height()));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return view.toPlaneRect(QRectF(QPointF(0, 0), size));
 }
 
 Rect drawnArea(const DrawItem& item, const ViewMapping& view, QSizeF size) {
-    Rect r = visibleRect(view, size);
-    if (item.clip) {
-        r.xmin = std::max(r.xmin, item.clip->xmin);
-        r.ymin = std::max(r.ymin, item.clip->ymin);
-        r.xmax = std::min(r.xmax, item.clip->xmax);
-        r.ymax = std::min(r.ymax, item.clip->ymax);
-    }
-    return r;
+    const Rect r = visibleRect(view, size);
+    return item.clip ? intersected(r, *item.clip) : r;
 }
 
 bool inside(const Rect& r, Vec2 p) {
     const double eps = 1e-9;
     return p.x >= r.xmin - eps && p.x <= r.xmax + eps && p.y >= r.ymin - eps && p.y <= r.ymax + eps;
-}
-
-// The range of t for which p1 + t (p2 - p1) stays in the rectangle, within [t0, t1].
-std::optional<std::pair<double, double>> clipRange(Vec2 p1, Vec2 p2, double t0, double t1,
-                                                   const Rect& r) {
-    const double dx = p2.x - p1.x;
-    const double dy = p2.y - p1.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {p1.x - r.xmin, r.xmax - p1.x, p1.y - r.ymin, r.ymax - p1.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (!(t0 <= t1) || !std::isfinite(t0) || !std::isfinite(t1))
-        return std::nullopt;
-    return std::pair{t0, t1};
 }
 
 std::pair<double, double> parameterRange(ObjectKind kind) {

@@ -2,6 +2,7 @@
 
 #include "figures/engine_text.h"
 #include "figures/figure_palette.h"
+#include "figures/plane_clip.h"
 #include "platform/fonts.h"
 
 #include <algorithm>
@@ -25,35 +26,19 @@ QFont figureFont(double pixelSize) {
     return font;
 }
 
-// The part of p1 + t (p2 - p1), t in [t0, t1], that lies in the rectangle (Liang-Barsky).
+// The part of p1 + t (p2 - p1), t in [t0, t1], that lies in the rectangle; nothing for a
+// degenerate line.
 std::optional<std::pair<Vec2, Vec2>> clipped(Vec2 p1, Vec2 p2, double t0, double t1,
                                              const Rect& r) {
     const double dx = p2.x - p1.x;
     const double dy = p2.y - p1.y;
     if (dx == 0.0 && dy == 0.0)
         return std::nullopt;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {p1.x - r.xmin, r.xmax - p1.x, p1.y - r.ymin, r.ymax - p1.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1 || !std::isfinite(t0) || !std::isfinite(t1))
+    const auto range = clipRange(p1, p2, t0, t1, r);
+    if (!range)
         return std::nullopt;
-    return std::pair{Vec2{p1.x + t0 * dx, p1.y + t0 * dy}, Vec2{p1.x + t1 * dx, p1.y + t1 * dy}};
-}
-
-Rect intersected(const Rect& a, const Rect& b) {
-    return {std::max(a.xmin, b.xmin), std::max(a.ymin, b.ymin), std::min(a.xmax, b.xmax),
-            std::min(a.ymax, b.ymax)};
+    const auto at = [&](double t) { return Vec2{p1.x + t * dx, p1.y + t * dy}; };
+    return std::pair{at(range->first), at(range->second)};
 }
 
 std::optional<QPainterPath> strokePath(const DrawItem& item, const ViewMapping& view,
