@@ -1,11 +1,23 @@
 #include "figures/undo_history.h"
 
+#include <utility>
+
 namespace talvinor::figures {
 
 namespace {
 
 std::size_t stepBytes(const UndoStep& step) {
     return step.before.bytes() + step.after.bytes();
+}
+
+// Undo and redo both carry the newest step of one list over to the other.
+std::optional<UndoStep> moveNewest(std::deque<UndoStep>& from, std::deque<UndoStep>& to) {
+    if (from.empty())
+        return std::nullopt;
+    UndoStep step = std::move(from.back());
+    from.pop_back();
+    to.push_back(step);
+    return step;
 }
 
 } // namespace
@@ -31,21 +43,11 @@ void UndoHistory::record(UndoStep step) {
 }
 
 std::optional<UndoStep> UndoHistory::undo() {
-    if (done_.empty())
-        return std::nullopt;
-    UndoStep step = std::move(done_.back());
-    done_.pop_back();
-    undone_.push_back(step);
-    return step;
+    return moveNewest(done_, undone_);
 }
 
 std::optional<UndoStep> UndoHistory::redo() {
-    if (undone_.empty())
-        return std::nullopt;
-    UndoStep step = std::move(undone_.back());
-    undone_.pop_back();
-    done_.push_back(step);
-    return step;
+    return moveNewest(undone_, done_);
 }
 
 void UndoHistory::clear() {
