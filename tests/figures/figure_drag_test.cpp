@@ -243,12 +243,6 @@ TEST(DragCancel, EscapePutsThePointBackWhereTheDragBegan) {
     EXPECT_EQ(control->engineFigure().freePoint("A")->position.y, start.y);
 }
 
-} // namespace
-} // namespace talvinor::figures
-
-namespace talvinor::figures {
-namespace {
-
 // Pushed at a slant against its circle, a point still goes one whole step along it; pushed
 // straight out of the end of its segment, it stays.
 TEST(ArrowStep, GoesTheWholeStepAlongTheConstraint) {
@@ -272,12 +266,6 @@ TEST(ArrowStep, GoesTheWholeStepAlongTheConstraint) {
     EXPECT_NEAR(figure.freePoint("P")->position.x, end.x, 1e-12);
     EXPECT_FALSE(stepFreePoint(figure, "c", 1, 0, 0.05));
 }
-
-} // namespace
-} // namespace talvinor::figures
-
-namespace talvinor::figures {
-namespace {
 
 // A click gives the figure the keyboard; Tab then goes round the movable points in the
 // figure's order without leaving the figure, Shift+Tab the other way.
@@ -304,12 +292,6 @@ TEST(KeyboardChoice, TabGoesRoundTheMovablePoints) {
     QTest::keyClick(control.get(), Qt::Key_Left);
     EXPECT_LT(control->engineFigure().freePoint("P")->position.x, before);
 }
-
-} // namespace
-} // namespace talvinor::figures
-
-namespace talvinor::figures {
-namespace {
 
 class EveryPoint : public testing::TestWithParam<int> {};
 
@@ -347,12 +329,6 @@ INSTANTIATE_TEST_SUITE_P(Figures, EveryPoint, testing::Range(1, 16),
                          [](const testing::TestParamInfo<int>& param) {
                              return "figure" + std::to_string(param.param);
                          });
-
-} // namespace
-} // namespace talvinor::figures
-
-namespace talvinor::figures {
-namespace {
 
 geometry::Vec2 at(const FigureControl& control, const char* name) {
     const auto item = control.engineFigure().item(name);
@@ -428,12 +404,6 @@ INSTANTIATE_TEST_SUITE_P(Figures, KeptAway, testing::Values(9, 10),
                          [](const testing::TestParamInfo<int>& param) {
                              return "figure" + std::to_string(param.param);
                          });
-
-} // namespace
-} // namespace talvinor::figures
-
-namespace talvinor::figures {
-namespace {
 
 // Two points the pupil may take, side by side and each drawn over the other's snapping
 // distance: a press takes the one whose own place is nearest, never the other through it.

@@ -76,12 +76,6 @@ TEST(FigureView, TheFramingFollowsTheSizeOnly) {
     EXPECT_NEAR(control->view().scale, before.scale * 1.5, before.scale * 0.02);
 }
 
-} // namespace
-} // namespace talvinor::figures
-
-namespace talvinor::figures {
-namespace {
-
 // Before the first layout the figures have their small design sizes, or none at all: the view
 // and what is drawn stay finite.
 TEST(FigureView, TinySizesStayFinite) {

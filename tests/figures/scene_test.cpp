@@ -220,12 +220,6 @@ TEST(ScenePainter, AThickMarkIsInkedAndAWhiteOneVanishes) {
     EXPECT_EQ(paintedAt({red}, at), backgroundColour());
 }
 
-} // namespace
-} // namespace talvinor::figures
-
-namespace talvinor::figures {
-namespace {
-
 // A name written across a line breaks it with a rim of background, so that it stays legible.
 TEST(LabelSprites, ANameAcrossALineIsRimmedWithBackground) {
     const QSize size(300, 200);
