@@ -107,6 +107,31 @@ int fails(LineCursor& c, Diagnostic* why, std::string message) {
     return 1;
 }
 
+int unreadable(LineCursor& c, Diagnostic* why) {
+    if (!c.error)
+        c.fail("énoncé de test illisible");
+    if (why)
+        *why = *c.error;
+    return 2;
+}
+
+// Reads "X<between>Y" to the end and what both stand for. Returns -1 when both are had, else
+// the test's answer: 2 for a statement that cannot be read, 1 for an unknown name.
+int twoShapes(const FigureModel& m, LineCursor& c, std::string_view between, Diagnostic* why,
+              Shape& a, Shape& b) {
+    std::string x;
+    std::string y;
+    if (!operand(c, between, x) || !operand(c, "", y))
+        return unreadable(c, why);
+    auto sx = shapeOf(m, x);
+    auto sy = shapeOf(m, y);
+    if (!sx || !sy)
+        return fails(c, why, "objet inconnu " + (!sx ? x : y));
+    a = *sx;
+    b = *sy;
+    return -1;
+}
+
 } // namespace
 
 int evaluateTest(const FigureModel& m, std::string_view statement, Diagnostic* why) {
@@ -116,27 +141,19 @@ int evaluateTest(const FigureModel& m, std::string_view statement, Diagnostic* w
     while (!body.empty() && (body.back() == '\r' || body.back() == '\n'))
         body = trimRight(body.substr(0, body.size() - 1));
     LineCursor c(body, 1, body.size() - trimLeft(body).size());
-    auto unreadable = [&]() {
-        if (!c.error)
-            c.fail("énoncé de test illisible");
-        if (why)
-            *why = *c.error;
-        return 2;
-    };
     if (statement.size() > kMaxLineLength) {
         c.fail("énoncé trop long");
-        return unreadable();
+        return unreadable(c, why);
     }
     std::string x;
-    std::string y;
     if (c.eat("Teste égalité des valeurs de ")) {
         if (!operand(c, " et ", x))
-            return unreadable();
+            return unreadable(c, why);
         std::size_t at = c.pos;
         auto k = parseNumber(trim(c.rest()));
         if (!k) {
             c.failAt(at, "nombre attendu");
-            return unreadable();
+            return unreadable(c, why);
         }
         int n = m.find(x);
         if (n < 0 || m.objects[static_cast<std::size_t>(n)].kind != ObjectKind::Number)
@@ -145,17 +162,15 @@ int evaluateTest(const FigureModel& m, std::string_view statement, Diagnostic* w
         return v.defined && std::abs(v.number - *k) <= kEqualityTolerance ? 0 : 1;
     }
     if (c.eat("Teste égalité de ")) {
-        if (!operand(c, " et ", x) || !operand(c, "", y))
-            return unreadable();
-        auto a = shapeOf(m, x);
-        auto b = shapeOf(m, y);
-        if (!a || !b)
-            return fails(c, why, "objet inconnu " + (!a ? x : y));
-        return equal(*a, *b) ? 0 : 1;
+        Shape a;
+        Shape b;
+        if (int answer = twoShapes(m, c, " et ", why, a, b); answer >= 0)
+            return answer;
+        return equal(a, b) ? 0 : 1;
     }
     if (c.eat("Teste existence d'un objet ")) {
         if (!operand(c, "", x))
-            return unreadable();
+            return unreadable(c, why);
         if (m.findNameOrNotation(x) >= 0)
             return 0;
         // A segment or line built under another name still has that notation.
@@ -184,36 +199,32 @@ int evaluateTest(const FigureModel& m, std::string_view statement, Diagnostic* w
         return 1;
     }
     if (c.eat("Teste point ")) {
-        if (!operand(c, " sur ", x) || !operand(c, "", y))
-            return unreadable();
-        auto p = shapeOf(m, x);
-        auto d = shapeOf(m, y);
-        if (!p || !d)
-            return fails(c, why, "objet inconnu " + (!p ? x : y));
-        if (p->kind != ObjectKind::Point || !isLinear(d->kind))
+        Shape a;
+        Shape b;
+        if (int answer = twoShapes(m, c, " sur ", why, a, b); answer >= 0)
+            return answer;
+        if (a.kind != ObjectKind::Point || !isLinear(b.kind))
             return fails(c, why, "il faut un point et une droite");
-        if (!p->value.defined || !d->value.defined)
+        if (!a.value.defined || !b.value.defined)
             return 1;
-        return distanceToLine(p->value.p, d->value) <= kEqualityTolerance ? 0 : 1;
+        return distanceToLine(a.value.p, b.value) <= kEqualityTolerance ? 0 : 1;
     }
     if (c.eat("Teste orthogonalité des droites ")) {
-        if (!operand(c, " et ", x) || !operand(c, "", y))
-            return unreadable();
-        auto a = shapeOf(m, x);
-        auto b = shapeOf(m, y);
-        if (!a || !b)
-            return fails(c, why, "objet inconnu " + (!a ? x : y));
-        if (!isLinear(a->kind) || !isLinear(b->kind))
+        Shape a;
+        Shape b;
+        if (int answer = twoShapes(m, c, " et ", why, a, b); answer >= 0)
+            return answer;
+        if (!isLinear(a.kind) || !isLinear(b.kind))
             return fails(c, why, "il faut deux droites");
-        if (!a->value.defined || !b->value.defined)
+        if (!a.value.defined || !b.value.defined)
             return 1;
-        double ux = a->value.q.x - a->value.p.x, uy = a->value.q.y - a->value.p.y;
-        double vx = b->value.q.x - b->value.p.x, vy = b->value.q.y - b->value.p.y;
+        double ux = a.value.q.x - a.value.p.x, uy = a.value.q.y - a.value.p.y;
+        double vx = b.value.q.x - b.value.p.x, vy = b.value.q.y - b.value.p.y;
         double cosine = (ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
         return std::abs(cosine) <= kEqualityTolerance ? 0 : 1;
     }
     c.fail("forme de test inconnue");
-    return unreadable();
+    return unreadable(c, why);
 }
 
 } // namespace talvinor::geometry
