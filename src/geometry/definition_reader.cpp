@@ -265,23 +265,17 @@ private:
         return c_.expect(lit);
     }
 
-    bool scalar(Expr& e) {
-        c_.skipBlanks();
-        std::size_t start = c_.pos;
-        if (!readExpression(c_, m_, scope_, e))
-            return false;
-        if (e.type() != ExprType::Scalar)
-            return c_.failAt(start, "nombre attendu, pas un vecteur");
-        return true;
-    }
+    bool scalar(Expr& e) { return typed(e, ExprType::Scalar, "nombre attendu, pas un vecteur"); }
+    bool vector(Expr& e) { return typed(e, ExprType::Vector, "vecteur attendu, pas un nombre"); }
 
-    bool vector(Expr& e) {
+    // An expression that must be of the given type, the message pointing at its start.
+    bool typed(Expr& e, ExprType want, const char* otherwise) {
         c_.skipBlanks();
         std::size_t start = c_.pos;
         if (!readExpression(c_, m_, scope_, e))
             return false;
-        if (e.type() != ExprType::Vector)
-            return c_.failAt(start, "vecteur attendu, pas un nombre");
+        if (e.type() != want)
+            return c_.failAt(start, otherwise);
         return true;
     }
 
