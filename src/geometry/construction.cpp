@@ -123,6 +123,13 @@ std::optional<Vec2> meet(std::pair<Vec2, Vec2> l1, std::pair<Vec2, Vec2> l2) {
     return add(l1.first, mul(d1, t));
 }
 
+// The signed angle from u to w in degrees; none when either vector is null.
+std::optional<double> degreesBetween(Vec2 u, Vec2 w) {
+    if (norm(u) < kTiny || norm(w) < kTiny)
+        return std::nullopt;
+    return std::atan2(cross(u, w), dot(u, w)) * 180 / std::numbers::pi;
+}
+
 Vec2 reflectInLine(Vec2 p, std::pair<Vec2, Vec2> l) {
     Vec2 d = sub(l.second, l.first);
     double t = dot(sub(p, l.first), d) / dot(d, d);
@@ -403,22 +410,16 @@ Value evaluateImpl(const Context& c) {
         auto r = c.pt(2);
         if (!p || !q || !r)
             return none;
-        Vec2 u = sub(*p, *q);
-        Vec2 w = sub(*r, *q);
-        if (norm(u) < kTiny || norm(w) < kTiny)
-            return none;
-        return number(std::abs(std::atan2(cross(u, w), dot(u, w))) * 180 / std::numbers::pi);
+        auto a = degreesBetween(sub(*p, *q), sub(*r, *q));
+        return a ? number(std::abs(*a)) : none;
     }
     case Form::VectorAngle: {
         ExprValue u = evaluate(k.exprs[0], c.model);
         ExprValue w = evaluate(k.exprs[1], c.model);
         if (!u.ok || !w.ok)
             return none;
-        Vec2 a{u.x, u.y};
-        Vec2 b{w.x, w.y};
-        if (norm(a) < kTiny || norm(b) < kTiny)
-            return none;
-        return number(std::atan2(cross(a, b), dot(a, b)) * 180 / std::numbers::pi);
+        auto a = degreesBetween({u.x, u.y}, {w.x, w.y});
+        return a ? number(*a) : none;
     }
     }
     return none;
