@@ -56,6 +56,17 @@ void addToList(ListDirective& d, const std::vector<std::string>& names) {
     d.lines.push_back(std::move(fresh));
 }
 
+// An entry keyed by name keeps the place of its first statement; a later one replaces its value.
+template <class T>
+void setEntry(std::vector<std::pair<std::string, T>>& entries, std::string_view key, T value) {
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+    if (it == entries.end())
+        entries.emplace_back(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+}
+
 bool readNumberAt(LineCursor& c, double& out) {
     std::size_t start = c.pos;
     if (c.peek() == '-')
@@ -220,13 +231,7 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
             std::vector<std::string> names;
             if (!c.expect(": ") || !readNameList(c, names))
                 return done(false);
-            auto& clips = m.dir.clips;
-            auto it = std::find_if(clips.begin(), clips.end(),
-                                   [&](const auto& e) { return e.first == frame; });
-            if (it == clips.end())
-                clips.emplace_back(std::string(frame), std::move(names));
-            else
-                it->second = std::move(names);
+            setEntry(m.dir.clips, frame, std::move(names));
             ++m.revision;
             return std::nullopt;
         }
@@ -292,13 +297,7 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
             std::string_view text = line.substr(std::min(textStart, line.size()));
             if (text.starts_with(" "))
                 text.remove_prefix(1);
-            auto& labels = m.dir.labels;
-            auto it = std::find_if(labels.begin(), labels.end(),
-                                   [&](const auto& e) { return e.first == target; });
-            if (it == labels.end())
-                labels.emplace_back(std::string(target), std::string(text));
-            else
-                it->second = std::string(text);
+            setEntry(m.dir.labels, target, std::string(text));
             ++m.revision;
             return std::nullopt;
         }
