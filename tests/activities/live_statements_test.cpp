@@ -17,9 +17,7 @@ protected:
 
 TEST_F(LiveStatements, ATickOutsideTheFourLiveActivitiesDoesNothingAtAll) {
     for (const int n : {1, 2, 4, 8, 11, 15}) {
-        selectActivity(n);
-        clickTest();
-        clearRecords();
+        solve(n);
         form->Timer1_Timer();
         EXPECT_TRUE(operations->calls.empty()) << n;
         EXPECT_TRUE(writer.texts.empty()) << n;
