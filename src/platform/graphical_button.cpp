@@ -1,7 +1,5 @@
 #include "platform/graphical_button.h"
 
-#include "platform/fonts.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -75,46 +73,18 @@ void drawSign(QPainter& painter, QChar sign, const SignBox& box, const QColor& c
 
 } // namespace
 
-GraphicalButton::GraphicalButton(QWidget* parent) : QAbstractButton(parent), TwipGeometry(this) {
+GraphicalButton::GraphicalButton(QWidget* parent)
+    : QAbstractButton(parent), TwipGeometry(this), ControlAppearance(this, 0x00E0E0E0u) {
     // A click may move the focus elsewhere in its handler; the button must not take it back.
     setFocusPolicy(Qt::TabFocus);
-    applyFont();
 }
 
-void GraphicalButton::setCaption(const QString& caption) {
-    setText(caption);
-    update();
-}
-
-void GraphicalButton::setBackColor(VbColor colour) {
-    backColor_ = colour;
-    update();
-}
-
-void GraphicalButton::setForeColor(VbColor colour) {
-    foreColor_ = colour;
-    update();
-}
-
-void GraphicalButton::setFontSize(double points) {
-    if (!(points > 0.0))
-        return;
-    fontSize_ = points;
-    applyFont();
-}
-
-void GraphicalButton::setFontName(const QString& family) {
-    fontName_ = family;
-    applyFont();
+void GraphicalButton::captionChanged() {
+    setText(Caption());
 }
 
 void GraphicalButton::setSymbolMode(bool on) {
     symbolMode_ = on;
-    update();
-}
-
-void GraphicalButton::applyFont() {
-    setFont(vbFont(fontName_, fontSize_));
     update();
 }
 
@@ -124,7 +94,7 @@ QSize GraphicalButton::sizeHint() const {
 
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor back = toQColor(backColor_);
+    const QColor back = toQColor(BackColor());
     const bool sunken = isDown();
     painter.fillRect(rect(), back);
     painter.setBackground(back);
@@ -139,9 +109,9 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     painter.drawLine(r.topRight(), r.bottomRight());
 
     const QRect content = rect().translated(sunken ? 1 : 0, sunken ? 1 : 0);
-    const QColor fore = isEnabled() ? toQColor(foreColor_) : back.darker(160);
+    const QColor fore = isEnabled() ? toQColor(ForeColor()) : back.darker(160);
     if (symbolMode_ && text().size() == 1) {
-        const double em = fontSize_ * logicalDpiY() / 72.0;
+        const double em = FontSize() * logicalDpiY() / 72.0;
         drawSign(painter, text().front(), signBox(content, em), fore);
     } else {
         painter.setPen(fore);

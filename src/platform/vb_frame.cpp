@@ -1,52 +1,18 @@
 #include "platform/vb_frame.h"
 
-#include "platform/fonts.h"
-
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace talvinor::platform {
 
-VbFrame::VbFrame(QWidget* parent) : QWidget(parent), TwipGeometry(this) {
+VbFrame::VbFrame(QWidget* parent)
+    : QWidget(parent), TwipGeometry(this), ControlAppearance(this, 0x8000000Fu) {
     setMouseTracking(true);
-    applyFont();
-}
-
-void VbFrame::setCaption(const QString& caption) {
-    caption_ = caption;
-    update();
-}
-
-void VbFrame::setBackColor(VbColor colour) {
-    backColor_ = colour;
-    update();
-}
-
-void VbFrame::setForeColor(VbColor colour) {
-    foreColor_ = colour;
-    update();
-}
-
-void VbFrame::setFontSize(double points) {
-    if (!(points > 0.0))
-        return;
-    fontSize_ = points;
-    applyFont();
-}
-
-void VbFrame::setFontName(const QString& family) {
-    fontName_ = family;
-    applyFont();
-}
-
-void VbFrame::applyFont() {
-    setFont(vbFont(fontName_, fontSize_));
-    update();
 }
 
 void VbFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor back = toQColor(backColor_);
+    const QColor back = toQColor(BackColor());
     painter.fillRect(rect(), back);
 
     // The etched line runs through the middle of the caption's height, broken where it stands.
@@ -58,12 +24,13 @@ void VbFrame::paintEvent(QPaintEvent*) {
     painter.setPen(back.lighter(150));
     painter.drawRect(box.translated(1, 1));
 
-    if (!caption_.isEmpty()) {
+    const QString caption = Caption();
+    if (!caption.isEmpty()) {
         const int textLeft = 6;
-        const QRect label(textLeft, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+        const QRect label(textLeft, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
         painter.fillRect(label, back);
-        painter.setPen(toQColor(foreColor_));
-        painter.drawText(label, Qt::AlignCenter, caption_);
+        painter.setPen(toQColor(ForeColor()));
+        painter.drawText(label, Qt::AlignCenter, caption);
     }
 }
 

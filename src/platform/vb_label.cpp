@@ -1,30 +1,13 @@
 #include "platform/vb_label.h"
 
-#include "platform/fonts.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace talvinor::platform {
 
-VbLabel::VbLabel(QWidget* parent) : QWidget(parent), TwipGeometry(this) {
+VbLabel::VbLabel(QWidget* parent)
+    : QWidget(parent), TwipGeometry(this), ControlAppearance(this, 0x8000000Fu) {
     setMouseTracking(true);
-    applyFont();
-}
-
-void VbLabel::setCaption(const QString& caption) {
-    caption_ = caption;
-    update();
-}
-
-void VbLabel::setBackColor(VbColor colour) {
-    backColor_ = colour;
-    update();
-}
-
-void VbLabel::setForeColor(VbColor colour) {
-    foreColor_ = colour;
-    update();
 }
 
 void VbLabel::setBorderStyle(int style) {
@@ -32,34 +15,17 @@ void VbLabel::setBorderStyle(int style) {
     update();
 }
 
-void VbLabel::setFontSize(double points) {
-    if (!(points > 0.0))
-        return;
-    fontSize_ = points;
-    applyFont();
-}
-
-void VbLabel::setFontName(const QString& family) {
-    fontName_ = family;
-    applyFont();
-}
-
-void VbLabel::applyFont() {
-    setFont(vbFont(fontName_, fontSize_));
-    update();
-}
-
 void VbLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(backColor_));
+    painter.fillRect(rect(), toQColor(BackColor()));
     QRect inner = rect();
     if (borderStyle_ == 1) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         inner.adjust(1, 1, -1, -1);
     }
-    painter.setPen(toQColor(foreColor_));
-    painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    painter.setPen(toQColor(ForeColor()));
+    painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, Caption());
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event) {
