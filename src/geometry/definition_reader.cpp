@@ -295,17 +295,26 @@ private:
 
     int object(std::string_view w) const { return resolveName(w, m_, scope_); }
 
-    bool point(Ref& r) {
+    // A name standing for an object whose kind `fits`; the messages say which step failed.
+    template <class Fits>
+    bool nameOf(Ref& r, Fits fits, std::string_view missing, std::string_view unknown,
+                std::string_view other) {
         std::size_t start = c_.pos;
         std::string_view w = c_.word();
         if (w.empty())
-            return c_.fail("nom de point attendu");
+            return c_.fail(std::string(missing));
         r.object = object(w);
         if (r.object < 0)
-            return c_.failAt(start, "point inconnu");
-        if (m_.objects[static_cast<std::size_t>(r.object)].kind != ObjectKind::Point)
-            return c_.failAt(start, "ce n'est pas un point");
+            return c_.failAt(start, std::string(unknown));
+        if (!fits(m_.objects[static_cast<std::size_t>(r.object)].kind))
+            return c_.failAt(start, std::string(other));
         return true;
+    }
+
+    bool point(Ref& r) {
+        return nameOf(
+            r, [](ObjectKind k) { return k == ObjectKind::Point; }, "nom de point attendu",
+            "point inconnu", "ce n'est pas un point");
     }
 
     bool points(int count, std::vector<Ref>& refs) {
@@ -326,17 +335,11 @@ private:
         return true;
     }
 
-    bool named(Ref& r, ObjectKind kind, const char* what) {
-        std::size_t start = c_.pos;
-        std::string_view w = c_.word();
-        if (w.empty())
-            return c_.fail(std::string("nom de ") + what + " attendu");
-        r.object = object(w);
-        if (r.object < 0)
-            return c_.failAt(start, "objet inconnu");
-        if (m_.objects[static_cast<std::size_t>(r.object)].kind != kind)
-            return c_.failAt(start, std::string("ce n'est pas un ") + what);
-        return true;
+    bool named(Ref& r, ObjectKind kind, std::string_view what) {
+        const std::string missing = "nom de " + std::string(what) + " attendu";
+        const std::string other = "ce n'est pas un " + std::string(what);
+        return nameOf(
+            r, [kind](ObjectKind k) { return k == kind; }, missing, "objet inconnu", other);
     }
 
     // "open PQ close": two point names in the order written; also names the object of that
@@ -383,15 +386,9 @@ private:
             }
             return true;
         }
-        std::string_view w = c_.word();
-        if (w.empty())
-            return c_.fail("droite attendue");
-        r.object = object(w);
-        if (r.object < 0)
-            return c_.failAt(start, "droite inconnue");
-        if (!isLinear(m_.objects[static_cast<std::size_t>(r.object)].kind))
-            return c_.failAt(start, "ce n'est pas une droite");
-        return true;
+        return nameOf(
+            r, [](ObjectKind k) { return isLinear(k); }, "droite attendue", "droite inconnue",
+            "ce n'est pas une droite");
     }
 
     LineCursor& c_;
