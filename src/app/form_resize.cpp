@@ -1,6 +1,7 @@
 // The proportional layout: every control and font follows one scale factor taken from the
 // window's size, measured against 8400 twips of width and 7200 of height + 15.
 #include "app/form1.h"
+#include "app/window_on_screen.h"
 #include "platform/screen_size.h"
 
 #include <cmath>
@@ -52,14 +53,7 @@ void Form1::Form_Resize() {
             fenetre.setHeight(sng(0.75 * fenetre.Width() - 15.0));
         if (sng(9.0 / 16.0 * fenetre.Width()) > sng(fenetre.Height() + 15.0))
             fenetre.setWidth(sng((fenetre.Height() + 15.0) * 16.0 / 9.0));
-        if (sng(double(fenetre.Left()) + fenetre.Width()) > ecranLargeur)
-            fenetre.setLeft(sng(double(ecranLargeur) - fenetre.Width()));
-        if (sng(double(fenetre.Top()) + fenetre.Height()) > sng(ecranHauteur - 15.0))
-            fenetre.setTop(sng(double(ecranHauteur) - fenetre.Height() - 15.0));
-        if (fenetre.Left() < 0.0f)
-            fenetre.setLeft(0.0f);
-        if (fenetre.Top() < 0.0f)
-            fenetre.setTop(0.0f);
+        keepWindowOnScreen(fenetre, ecranLargeur, ecranHauteur);
     }
 
     const float parHauteur = sng((fenetre.Height() + 15.0) / 7200.0);

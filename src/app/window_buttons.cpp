@@ -1,6 +1,7 @@
 // The window's own minimise and maximise buttons, and the pull of a normal window back onto the
 // screen when the pointer moves over a bare part of it.
 #include "app/form1.h"
+#include "app/window_on_screen.h"
 #include "platform/screen_size.h"
 
 namespace talvinor {
@@ -9,10 +10,6 @@ namespace {
 
 const QString signeAgrandir = QStringLiteral("1");
 const QString signeRestaurer = QStringLiteral("2");
-
-float sng(double value) {
-    return static_cast<float>(value);
-}
 
 } // namespace
 
@@ -41,18 +38,7 @@ void Form1::Form_MouseMoveFenetre() {
         return;
     }
 
-    // The right correction runs before the left one, so a window wider than the screen ends at
-    // left 0; likewise for the height, held 15 twips short of the screen's.
-    const float ecranLargeur = platform::screenWidthTwips();
-    const float ecranHauteur = platform::screenHeightTwips();
-    if (sng(double(fenetre.Left()) + fenetre.Width()) > ecranLargeur)
-        fenetre.setLeft(sng(double(ecranLargeur) - fenetre.Width()));
-    if (sng(double(fenetre.Top()) + fenetre.Height()) > sng(ecranHauteur - 15.0))
-        fenetre.setTop(sng(double(ecranHauteur) - fenetre.Height() - 15.0));
-    if (fenetre.Left() < 0.0f)
-        fenetre.setLeft(0.0f);
-    if (fenetre.Top() < 0.0f)
-        fenetre.setTop(0.0f);
+    keepWindowOnScreen(fenetre, platform::screenWidthTwips(), platform::screenHeightTwips());
 
     CommandAgrandir->setToolTip(QStringLiteral(" Agrandir "));
     CommandAgrandir->setCaption(signeAgrandir);
