@@ -34,6 +34,15 @@ std::vector<BadCase> badCases() {
         {"C point de coordonnées (1,", "expression attendue"},
         {"C point de coordonnées (1,2) dans le", "attendu"},
         {"C image de A par la", "transformation inconnue"},
+        {"C image de Z par la symétrie de centre A", "point inconnu"},
+        {"C image de d par la symétrie de centre A", "ce n'est pas un point"},
+        {"C image de A par la symétrie de centre ,", "nom de point attendu"},
+        {"C projeté orthogonal de A sur zz", "droite inconnue"},
+        {"C projeté orthogonal de A sur n", "ce n'est pas une droite"},
+        {"C projeté orthogonal de A sur ,", "droite attendue"},
+        {"C point libre sur le cercle zz", "objet inconnu"},
+        {"C point libre sur le cercle d", "ce n'est pas un cercle"},
+        {"C point libre sur le cercle ,", "nom de cercle attendu"},
         {"C point libre sur le segment [AB", "attendu"},
         {"C bidule de A", "forme de définition inconnue"},
         {"Objet dessinable Z, particularités: rouge", "objet inconnu"},
@@ -151,6 +160,32 @@ TEST(BadInput, TestStatementsThatCannotBeRead) {
         Diagnostic why;
         EXPECT_EQ(f.test(s, &why), 2) << s.substr(0, 40);
         EXPECT_FALSE(why.message.empty());
+    }
+}
+
+// A test naming an object that is not there, or not of the kind it asks for, does not hold
+// and says why.
+TEST(BadInput, TestStatementsNamingTheWrongObjects) {
+    struct Case {
+        const char* statement;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Teste égalité de Z et A", "objet inconnu Z"},
+        {"Teste égalité de A et Z", "objet inconnu Z"},
+        {"Teste point Z sur d", "objet inconnu Z"},
+        {"Teste point A sur Z", "objet inconnu Z"},
+        {"Teste point d sur A", "il faut un point et une droite"},
+        {"Teste orthogonalité des droites d et Z", "objet inconnu Z"},
+        {"Teste orthogonalité des droites A et d", "il faut deux droites"},
+    };
+    Figure f;
+    loadClean(f, kBase);
+    for (const Case& c : cases) {
+        Diagnostic why;
+        EXPECT_EQ(f.test(c.statement, &why), 1) << c.statement;
+        EXPECT_NE(why.message.find(c.message), std::string::npos)
+            << c.statement << " -> " << why.text();
     }
 }
 
