@@ -39,39 +39,38 @@ float WindowFrame::Height() const {
     return read(height_, outerPixels().height());
 }
 
-void WindowFrame::setLeft(float left) {
-    left_ = {left, twipsToPixels(left), true};
+WindowFrame::Kept WindowFrame::keep(float twips) {
+    return {twips, twipsToPixels(twips), true};
+}
+
+void WindowFrame::setKept(Kept& kept, float twips, void (QRect::*change)(int)) {
+    kept = keep(twips);
     QRect outer = outerPixels();
-    outer.moveLeft(left_.pixels);
+    (outer.*change)(kept.pixels);
     place(outer);
+}
+
+void WindowFrame::setLeft(float left) {
+    setKept(left_, left, &QRect::moveLeft);
 }
 
 void WindowFrame::setTop(float top) {
-    top_ = {top, twipsToPixels(top), true};
-    QRect outer = outerPixels();
-    outer.moveTop(top_.pixels);
-    place(outer);
+    setKept(top_, top, &QRect::moveTop);
 }
 
 void WindowFrame::setWidth(float width) {
-    width_ = {width, twipsToPixels(width), true};
-    QRect outer = outerPixels();
-    outer.setWidth(width_.pixels);
-    place(outer);
+    setKept(width_, width, &QRect::setWidth);
 }
 
 void WindowFrame::setHeight(float height) {
-    height_ = {height, twipsToPixels(height), true};
-    QRect outer = outerPixels();
-    outer.setHeight(height_.pixels);
-    place(outer);
+    setKept(height_, height, &QRect::setHeight);
 }
 
 void WindowFrame::Move(float left, float top, float width, float height) {
-    left_ = {left, twipsToPixels(left), true};
-    top_ = {top, twipsToPixels(top), true};
-    width_ = {width, twipsToPixels(width), true};
-    height_ = {height, twipsToPixels(height), true};
+    left_ = keep(left);
+    top_ = keep(top);
+    width_ = keep(width);
+    height_ = keep(height);
     place(QRect(left_.pixels, top_.pixels, width_.pixels, height_.pixels));
 }
 

@@ -52,6 +52,9 @@ private:
     };
     QRect outerPixels() const;
     float read(const Kept& kept, int pixels) const;
+    static Kept keep(float twips);
+    // Keeps one edge or extent and places the window with only that side of it changed.
+    void setKept(Kept& kept, float twips, void (QRect::*change)(int));
     void place(QRect outer);
     QSize frameExtra() const;
     void noticeFrameChange(bool whilePainting);
