@@ -18,33 +18,10 @@ for tool in Xvfb openbox xprop xwd od; do
     fi
 done
 
-work=$(mktemp -d)
-xvfb_pid="" wm_pid="" app_pid=""
-cleanup() {
-    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        if [[ -n "$pid" ]]; then
-            kill "$pid" 2> /dev/null
-            wait "$pid" 2> /dev/null
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -br -nolisten tcp 3> "$work/display" \
-    > /dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable > /dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+# shellcheck source=tests/e2e/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/x_session.sh"
+start_xvfb /dev/null -br
+start_openbox /dev/null
 
 # be32 FILE OFFSET: a big-endian 32-bit field of the xwd header.
 be32() { od -An -tu1 -j "$2" -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }

@@ -23,36 +23,14 @@ import=/usr/bin/import
 
 mkdir -p "$artefacts"
 rm -f "$artefacts"/*.png "$artefacts"/*.log
-work=$(mktemp -d)
-xvfb_pid="" wm_pid="" app_pid=""
-
-cleanup() {
-    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        if [[ -n "$pid" ]]; then
-            kill "$pid" 2> /dev/null
-            wait "$pid" 2> /dev/null
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/e2e/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() {
     echo "FAIL: $*"
     shot "failure" > /dev/null 2>&1
     cat "$artefacts/talvinor.log" 2> /dev/null
     exit 1
-}
-
-# wait_until SECONDS COMMAND...: polls COMMAND every tenth of a second until it succeeds.
-wait_until() {
-    local limit=$1
-    shift
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
 }
 
 shot_count=0
@@ -96,16 +74,8 @@ calcf() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 
 # --- The X server, the window manager, the program ----------------------------------------------
 
-Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp 3> "$work/display" \
-    > "$artefacts/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-openbox --sm-disable > "$artefacts/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
-wait_until 20 wm_running || fail "openbox did not take the screen"
+start_xvfb "$artefacts/xvfb.log" || fail "Xvfb did not start"
+start_openbox "$artefacts/openbox.log" || fail "openbox did not take the screen"
 
 started=$SECONDS
 QT_QPA_PLATFORM=xcb "$program" > "$artefacts/talvinor.log" 2>&1 &
