@@ -1,8 +1,12 @@
-# talvinor_layer(NAME LIBS ...): a static library of every .cpp in the current folder, or an
-# interface library while the folder has none yet.
+# talvinor_layer(NAME [ROOMS folder...] LIBS ...): a static library of every .cpp in the current
+# folder and in the rooms (subfolders) named, or an interface library while there is none yet.
 function(talvinor_layer name)
-    cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    cmake_parse_arguments(L "" "" "ROOMS;LIBS" ${ARGN})
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(room IN LISTS L_ROOMS)
+        list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -28,10 +32,15 @@ function(talvinor_layer_tests name)
     endif()
 endfunction()
 
-# talvinor_layer_bench(NAME LIBS ...): one Google Benchmark executable of every *.cpp here.
+# talvinor_layer_bench(NAME [ROOMS folder...] LIBS ...): one Google Benchmark executable of every
+# *.cpp here and in the rooms named.
 function(talvinor_layer_bench name)
-    cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    cmake_parse_arguments(B "" "" "ROOMS;LIBS" ${ARGN})
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(room IN LISTS B_ROOMS)
+        list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
     if(NOT sources)
         return()
     endif()

@@ -1,11 +1,11 @@
 #include "figures/figure_control.h"
 
-#include "figures/construction_tools.h"
+#include "figures/drawing/scene_painter.h"
+#include "figures/drawing/view_content.h"
 #include "figures/engine_text.h"
-#include "figures/normal_mode.h"
-#include "figures/point_picker.h"
-#include "figures/scene_painter.h"
-#include "figures/view_content.h"
+#include "figures/interaction/normal_mode.h"
+#include "figures/interaction/point_picker.h"
+#include "figures/tools/construction_tools.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

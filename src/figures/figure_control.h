@@ -1,9 +1,9 @@
 #pragma once
 
-#include "figures/interaction_mode.h"
-#include "figures/label_sprites.h"
-#include "figures/scene.h"
-#include "figures/view_mapping.h"
+#include "figures/drawing/label_sprites.h"
+#include "figures/drawing/scene.h"
+#include "figures/drawing/view_mapping.h"
+#include "figures/interaction/interaction_mode.h"
 #include "geometry/figure.h"
 #include "platform/twip_geometry.h"
 

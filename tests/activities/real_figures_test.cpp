@@ -2,8 +2,8 @@
 // pupil's mouse: a failed check, then the drawing made right, the proof and the finished figure.
 #include "activities/catalogue.h"
 #include "activities/number_text.h"
-#include "figures/construction_picker.h"
-#include "figures/construction_tools.h"
+#include "figures/tools/construction_picker.h"
+#include "figures/tools/construction_tools.h"
 #include "form_fixture.h"
 #include "geometry/figure.h"
 

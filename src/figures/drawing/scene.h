@@ -1,0 +1,65 @@
+#pragma once
+
+#include "figures/drawing/label_text.h"
+#include "figures/drawing/view_mapping.h"
+#include "geometry/figure.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvinor::figures {
+
+// Sizes of what is drawn, all following the control's height so that a figure looks the same
+// at every size of the layout.
+struct SceneMetrics {
+    QFont font;
+    double lineWidth = 1.5;
+    double thickRadius = 4.0; // "marque épaisse": a filled disc
+    double thinRadius = 3.0;  // "marque fine" and the default mark: a small cross
+    double labelGap = 6.0;    // between a point and its name
+    double pickRadius = 10.0; // how near the pointer must come to take a point
+
+    static SceneMetrics forHeight(double height);
+};
+
+// The figure in pixels, ready to paint: strokes under marks under labels.
+struct Scene {
+    struct Stroke {
+        QPainterPath path;
+        QColor ink;
+    };
+    struct Mark {
+        std::string point;
+        QPointF at;
+        geometry::PointMark mark = geometry::PointMark::Default;
+        QColor ink;
+        bool white = false;
+    };
+    struct Label {
+        std::string point;
+        LabelText text;
+        QPointF baselineStart;
+        QRectF box; // in the control's pixels
+        QColor ink;
+    };
+    std::vector<Stroke> strokes;
+    std::vector<Mark> marks;
+    std::vector<Label> labels;
+};
+
+// The name or replacement text a point shows, or nothing when its name is not drawn.
+std::optional<LabelText> pointLabel(const geometry::DrawItem& item, const QFont& font);
+// The label's box around its point, relative to the point's pixel.
+QRectF labelBoxAround(const LabelText& label, const geometry::Style& style,
+                      const SceneMetrics& metrics);
+
+// Lays the drawable items out; hidden and undefined ones are left out, lines run across the
+// control or across their clip frame only.
+Scene buildScene(const std::vector<geometry::DrawItem>& items, const ViewMapping& view, QSizeF size,
+                 const SceneMetrics& metrics);
+
+} // namespace talvinor::figures

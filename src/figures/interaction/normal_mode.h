@@ -1,0 +1,35 @@
+#pragma once
+
+#include "figures/interaction/interaction_mode.h"
+
+namespace talvinor::figures {
+
+// At rest: the pointer shows an open hand over a point it can take, a press on one starts a
+// drag, and the keyboard chooses a point (Tab, Shift+Tab), moves it (arrows, Shift for a finer
+// step) or puts every point back where the figure memorised them (R).
+class NormalMode : public InteractionMode {
+public:
+    explicit NormalMode(ModeHost& host, std::optional<std::string> hovered = std::nullopt);
+
+    bool mousePress(QMouseEvent& event) override;
+    bool mouseMove(QMouseEvent& event) override;
+    bool keyPress(QKeyEvent& event) override;
+    void pointerLeft() override;
+    std::optional<std::pair<std::string, Highlight::Kind>> highlighted() const override;
+
+    // Keyboard steps in pixels of the view.
+    static constexpr double arrowStep = 5.0;
+    static constexpr double fineArrowStep = 1.0;
+    // One arrow step in the plane's units.
+    static double arrowStepLength(const ViewMapping& view, bool fine);
+
+private:
+    std::optional<geometry::FreePoint> pointAt(QPointF pixel);
+    void setHovered(std::optional<std::string> point);
+    bool chooseNext(bool forward);
+    bool nudge(double dx, double dy, bool fine);
+
+    std::optional<std::string> hovered_;
+};
+
+} // namespace talvinor::figures

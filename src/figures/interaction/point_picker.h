@@ -1,0 +1,28 @@
+#pragma once
+
+#include "figures/drawing/view_mapping.h"
+#include "geometry/figure.h"
+
+#include <QPointF>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvinor::figures {
+
+// The free points a pupil may move now, in the figure's order: movable, defined and drawn.
+std::vector<geometry::FreePoint> movablePoints(const geometry::Figure& figure,
+                                               const std::vector<geometry::DrawItem>& items);
+
+// Where the pupil sees a free point: on a drawn point that stands over it (P over P0, M over
+// M0, B over B1, at most a snapping distance away), else at the free point itself.
+QPointF visibleSpot(const geometry::FreePoint& point, const std::vector<geometry::DrawItem>& items,
+                    const ViewMapping& view);
+
+// The movable free point nearest to the pixel, within radius pixels of where it is seen.
+std::optional<geometry::FreePoint> pickFreePoint(const geometry::Figure& figure,
+                                                 const std::vector<geometry::DrawItem>& items,
+                                                 const ViewMapping& view, QPointF pixel,
+                                                 double radius);
+
+} // namespace talvinor::figures
