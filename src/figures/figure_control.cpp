@@ -19,8 +19,7 @@ FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(th
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     mode_ = std::make_unique<NormalMode>(modeHost());
-    // The figure's menu, its corner button and the construction tools, as children.
-    ConstructionTools::of(*this);
+    tools_ = new ConstructionTools(modeHost());
 }
 
 FigureControl::~FigureControl() = default;
@@ -115,13 +114,20 @@ const Scene& FigureControl::scene() {
     return *scene_;
 }
 
-void FigureControl::setInteractionMode(std::unique_ptr<InteractionMode> mode) {
-    enterMode(std::move(mode));
-    applyPendingMode();
-}
-
 void FigureControl::enterMode(std::unique_ptr<InteractionMode> mode) {
     pendingMode_ = mode ? std::move(mode) : std::make_unique<NormalMode>(modeHost());
+    if (handlersRunning_ == 0)
+        applyPendingMode();
+}
+
+template <typename Handler> bool FigureControl::inMode(Handler handler) {
+    // A mode lives until every one of its running handlers has returned, whatever mode it enters:
+    // a handler may open a dialog whose event loop runs further handlers.
+    ++handlersRunning_;
+    const bool used = handler(*mode_);
+    if (--handlersRunning_ == 0)
+        applyPendingMode();
+    return used;
 }
 
 void FigureControl::applyPendingMode() {
@@ -177,12 +183,9 @@ bool FigureControl::event(QEvent* e) {
     // Tab and Shift+Tab choose among the figure's points instead of leaving the figure.
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            const bool used = mode_->keyPress(*key);
-            applyPendingMode();
-            if (used)
-                return true;
-        }
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            inMode([&](InteractionMode& m) { return m.keyPress(*key); }))
+            return true;
     }
     return QWidget::event(e);
 }
@@ -200,36 +203,30 @@ void FigureControl::resizeEvent(QResizeEvent* e) {
 }
 
 void FigureControl::mousePressEvent(QMouseEvent* e) {
-    const bool used = mode_->mousePress(*e);
-    applyPendingMode();
-    if (!used)
+    if (!inMode([&](InteractionMode& m) { return m.mousePress(*e); }))
         QWidget::mousePressEvent(e);
 }
 
 void FigureControl::mouseMoveEvent(QMouseEvent* e) {
-    const bool used = mode_->mouseMove(*e);
-    applyPendingMode();
-    if (!used)
+    if (!inMode([&](InteractionMode& m) { return m.mouseMove(*e); }))
         QWidget::mouseMoveEvent(e);
 }
 
 void FigureControl::mouseReleaseEvent(QMouseEvent* e) {
-    const bool used = mode_->mouseRelease(*e);
-    applyPendingMode();
-    if (!used)
+    if (!inMode([&](InteractionMode& m) { return m.mouseRelease(*e); }))
         QWidget::mouseReleaseEvent(e);
 }
 
 void FigureControl::keyPressEvent(QKeyEvent* e) {
-    const bool used = mode_->keyPress(*e);
-    applyPendingMode();
-    if (!used)
+    if (!inMode([&](InteractionMode& m) { return m.keyPress(*e); }))
         QWidget::keyPressEvent(e);
 }
 
 void FigureControl::leaveEvent(QEvent* e) {
-    mode_->pointerLeft();
-    applyPendingMode();
+    inMode([](InteractionMode& m) {
+        m.pointerLeft();
+        return true;
+    });
     QWidget::leaveEvent(e);
 }
 

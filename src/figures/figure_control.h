@@ -18,6 +18,8 @@
 
 namespace talvinor::figures {
 
+class ConstructionTools;
+
 // The interactive figure: one instance per activity. The window speaks to it only through the
 // five operations and the container members below; all positions are in twips.
 class FigureControl : public QWidget, public platform::TwipGeometry, private ModeHost {
@@ -59,10 +61,11 @@ public:
     // The movable free point the keyboard works on, and whether a drag holds the view still.
     std::optional<std::string> keyboardPoint() const { return selected_; }
     bool isDragging() const { return mode_ && mode_->dragging(); }
-    // Puts another interaction mode in place (a construction tool); it takes over from the
-    // next event. Null returns to the normal mode.
-    void setInteractionMode(std::unique_ptr<InteractionMode> mode);
+    // Puts another interaction mode in place at once; null returns to the normal mode.
+    void setInteractionMode(std::unique_ptr<InteractionMode> mode) { enterMode(std::move(mode)); }
     ModeHost& modeHost() { return *this; }
+    // The figure's menu, its corner button and the construction tools.
+    ConstructionTools& tools() { return *tools_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -78,6 +81,7 @@ protected:
 
 private:
     // ModeHost
+    QWidget& widget() override { return *this; }
     geometry::Figure& figure() override { return figure_; }
     const std::vector<geometry::DrawItem>& drawItems() override;
     const ViewMapping& viewMapping() override { return view(); }
@@ -90,12 +94,16 @@ private:
     void lookChanged() override;
 
     void textChanged(); // after the engine's text was changed from outside
+    // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
+    template <typename Handler> bool inMode(Handler handler);
     void applyPendingMode();
     std::vector<Highlight> highlights();
 
     geometry::Figure figure_;
     std::unique_ptr<InteractionMode> mode_;
     std::unique_ptr<InteractionMode> pendingMode_;
+    int handlersRunning_ = 0;
+    ConstructionTools* tools_; // a child of the control
     std::optional<std::string> selected_;
 
     std::vector<geometry::DrawItem> items_;

@@ -122,7 +122,7 @@ protected:
         }
         if (d.constructions.empty())
             return;
-        figures::ConstructionTools& tools = figures::ConstructionTools::of(f);
+        figures::ConstructionTools& tools = f.tools();
         QString nom;
         tools.setNameAsker(
             [&nom](const QString&, const QString&) { return std::optional<QString>(nom); });
@@ -187,7 +187,7 @@ TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
     for (const char* option : {"2", "3", "4", "5", "6", "2-1-1", "5-2"})
         EXPECT_TRUE(form->Figure(n).engineFigure().optionForbidden(option)) << option;
     for (const ToolStep& step : d.constructions) {
-        EXPECT_FALSE(figures::ConstructionTools::of(form->Figure(n)).trigger(step.chain))
+        EXPECT_FALSE(form->Figure(n).tools().trigger(step.chain))
             << step.chain;
         if (*step.name) {
             EXPECT_TRUE(form->Figure(n).engineFigure().item(step.name)) << step.name;
@@ -277,7 +277,7 @@ TEST_F(RealCompletion, AToolLeftOpenWhenTheCheckPassesIsClosedSafely) {
     selectActivity(4);
     doRight(doings[3]);
     figures::FigureControl& f = form->Figure(4);
-    figures::ConstructionTools& tools = figures::ConstructionTools::of(f);
+    figures::ConstructionTools& tools = f.tools();
     ASSERT_TRUE(tools.trigger("2-1-9-2"));
     const auto a = spotOf(f, "A");
     ASSERT_TRUE(a);

@@ -12,6 +12,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWidget;
 
 namespace talvinor::figures {
 
@@ -21,11 +22,14 @@ class InteractionMode;
 class ModeHost {
 public:
     virtual ~ModeHost() = default;
+    // The control itself, for what every widget has (size, pointer, children, repaint).
+    virtual QWidget& widget() = 0;
     virtual geometry::Figure& figure() = 0;
     virtual const std::vector<geometry::DrawItem>& drawItems() = 0;
     virtual const ViewMapping& viewMapping() = 0;
     virtual const SceneMetrics& sceneMetrics() = 0;
-    // The mode to use from the next event on; the current one finishes its handler first.
+    // The mode to use from now on (null: the normal mode). Called inside a mode's handler, it
+    // takes over once that handler has returned.
     virtual void enterMode(std::unique_ptr<InteractionMode> mode) = 0;
     virtual void showPointer(std::optional<Qt::CursorShape> shape) = 0;
     // The point the keyboard works on (Tab, arrows), shared by every mode.

@@ -1,11 +1,11 @@
 #include "figures/tools/construction_mode.h"
 
-#include "figures/figure_control.h"
 #include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tools.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 namespace talvinor::figures {
 
@@ -18,7 +18,7 @@ std::optional<std::string> ConstructionMode::objectAt(QPointF pixel) {
     if (!kind)
         return std::nullopt;
     return pickObject(host().drawItems(), host().figure(), tools_.pupilObjects(), *kind,
-                      tools_.picks(), host().viewMapping(), tools_.control().size(), pixel,
+                      tools_.picks(), host().viewMapping(), host().widget().size(), pixel,
                       host().sceneMetrics().pickRadius);
 }
 

@@ -1,6 +1,5 @@
 #include "figures/tools/construction_overlay.h"
 
-#include "figures/figure_control.h"
 #include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tools.h"
 
@@ -21,13 +20,13 @@ void ConstructionOverlay::paintEvent(QPaintEvent*) {
     const QString message = tools_.message();
     if (!tools_.constructing() && message.isEmpty())
         return;
-    FigureControl& control = tools_.control();
+    ModeHost& host = tools_.host();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const SceneMetrics& metrics = control.metrics();
-    const ViewMapping& view = control.view();
+    const SceneMetrics& metrics = host.sceneMetrics();
+    const ViewMapping& view = host.viewMapping();
     const auto ring = [&](const std::string& name, const QColor& colour) {
-        const auto item = control.engineFigure().item(name);
+        const auto item = host.figure().item(name);
         if (!item)
             return;
         painter.setPen(QPen(colour, metrics.lineWidth * 4, Qt::SolidLine, Qt::RoundCap));

@@ -234,4 +234,27 @@ QPainterPath objectOutline(const DrawItem& item, const ViewMapping& view, QSizeF
     return path;
 }
 
+std::vector<TransformationChoice> transformationChoices(const geometry::Figure& figure) {
+    std::vector<TransformationChoice> out;
+    const std::string text = figure.text();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view line(text.data() + at, end - at);
+        const std::size_t blank = line.find(' ');
+        if (blank != std::string_view::npos && blank > 0) {
+            const std::string name(line.substr(0, blank));
+            if (figure.kindOf(name) == geometry::ObjectKind::Transformation &&
+                !accessForbidden(figure, name) &&
+                std::none_of(out.begin(), out.end(),
+                             [&](const TransformationChoice& c) { return c.name == name; }))
+                out.push_back({name, std::string(line.substr(blank + 1))});
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
 } // namespace talvinor::figures

@@ -41,4 +41,13 @@ std::optional<std::string> pickObject(const std::vector<geometry::DrawItem>& ite
 QPainterPath objectOutline(const geometry::DrawItem& item, const ViewMapping& view, QSizeF size,
                            double pointRadius);
 
+// A named transformation of the figure that a tool may apply.
+struct TransformationChoice {
+    std::string name;
+    std::string definition; // "symétrie de centre O"
+};
+
+// The figure's named transformations that the pupil may use, in the order of its text.
+std::vector<TransformationChoice> transformationChoices(const geometry::Figure& figure);
+
 } // namespace talvinor::figures

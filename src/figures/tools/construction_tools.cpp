@@ -1,10 +1,8 @@
 #include "figures/tools/construction_tools.h"
 
-#include "figures/figure_control.h"
+#include "figures/engine_text.h"
 #include "figures/tools/construction_mode.h"
 #include "figures/tools/construction_overlay.h"
-#include "figures/tools/construction_picker.h"
-#include "figures/tools/construction_style.h"
 #include "figures/tools/figure_menu.h"
 #include "figures/tools/name_dialog.h"
 
@@ -15,7 +13,6 @@
 #include <QMenu>
 #include <QToolButton>
 #include <algorithm>
-#include <map>
 
 namespace talvinor::figures {
 
@@ -25,19 +22,15 @@ QString textOf(std::u16string_view s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QString fromEngine(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::optional<QString> dialogName(FigureControl& control, const QString& question,
-                                  const QString& proposal) {
-    NameDialog dialog(control.engineFigure(), question, proposal, &control);
+std::optional<QString> dialogName(const geometry::Figure& figure, QWidget& control,
+                                  const QString& question, const QString& proposal) {
+    NameDialog dialog(figure, question, proposal, &control);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return QString::fromStdString(dialog.acceptedName());
 }
 
-std::optional<std::string> menuChoice(FigureControl& control,
+std::optional<std::string> menuChoice(QWidget& control,
                                       const std::vector<TransformationChoice>& choices) {
     QMenu menu(&control);
     menu.setTitle(QStringLiteral(u"Choisis la transformation"));
@@ -52,17 +45,11 @@ std::optional<std::string> menuChoice(FigureControl& control,
 
 } // namespace
 
-ConstructionTools& ConstructionTools::of(FigureControl& control) {
-    if (auto* found = control.findChild<ConstructionTools*>(QString(), Qt::FindDirectChildrenOnly))
-        return *found;
-    return *new ConstructionTools(control);
-}
-
-ConstructionTools::ConstructionTools(FigureControl& control)
-    : QObject(&control), control_(control), button_(new QToolButton(&control)),
-      overlay_(new ConstructionOverlay(*this, &control)) {
+ConstructionTools::ConstructionTools(ModeHost& host)
+    : QObject(&host.widget()), host_(host), control_(host.widget()),
+      button_(new QToolButton(&control_)), overlay_(new ConstructionOverlay(*this, &control_)) {
     askName_ = [this](const QString& question, const QString& proposal) {
-        return dialogName(control_, question, proposal);
+        return dialogName(figure(), control_, question, proposal);
     };
     chooseTransformation_ = [this](const std::vector<TransformationChoice>& choices) {
         return menuChoice(control_, choices);
@@ -82,7 +69,7 @@ ConstructionTools::ConstructionTools(FigureControl& control)
 ConstructionTools::~ConstructionTools() = default;
 
 const geometry::Figure& ConstructionTools::figure() const {
-    return control_.engineFigure();
+    return host_.figure();
 }
 
 bool ConstructionTools::available(const MenuEntry& entry) const {
@@ -124,7 +111,7 @@ bool ConstructionTools::run(const MenuEntry& entry) {
 void ConstructionTools::start(const MenuEntry& entry, ToolPlan plan) {
     running_ = Running{&entry, std::move(plan), {}};
     hovered_.reset();
-    control_.setInteractionMode(std::make_unique<ConstructionMode>(control_.modeHost(), *this));
+    host_.enterMode(std::make_unique<ConstructionMode>(host_, *this));
     control_.setCursor(Qt::CrossCursor);
     refresh();
 }
@@ -196,8 +183,8 @@ void ConstructionTools::leaveTool() {
     running_.reset();
     hovered_.reset();
     control_.unsetCursor();
-    // Pending, not at once: this may run inside a handler of the constructing mode.
-    control_.modeHost().enterMode(nullptr);
+    // This may run inside a handler of the constructing mode, which then finishes first.
+    host_.enterMode(nullptr);
     refresh();
 }
 
@@ -227,203 +214,6 @@ void ConstructionTools::finish() {
     leaveTool();
 }
 
-std::optional<std::string> ConstructionTools::askCheckedName(const QString& question,
-                                                             const QString& proposal) {
-    const auto typed = askName_(question, proposal);
-    if (!typed)
-        return std::nullopt;
-    const QString name = normalisedName(*typed);
-    if (const auto why = nameRefusal(figure(), name)) {
-        message_ = *why;
-        return std::nullopt;
-    }
-    return name.toStdString();
-}
-
-bool ConstructionTools::finishConstruction(Tool tool, const std::vector<std::string>& picks,
-                                           bool named) {
-    std::string name;
-    if (named) {
-        const auto typed = askCheckedName(QString::fromStdU16String(questionFor(tool, picks)),
-                                          fromEngine(proposedName(tool, picks, figure())));
-        if (!typed)
-            return false;
-        name = *typed;
-    }
-    const std::string lines = constructionLines(tool, picks, name);
-    if (lines.empty()) {
-        message_ = QStringLiteral(u"Il faut choisir des objets différents.");
-        return false;
-    }
-    const auto notations = constructionNotations(tool, picks);
-    for (const std::string& notation : notations) {
-        if (figure().kindOf(notation)) {
-            message_ = QStringLiteral(u"Cet objet existe déjà.");
-            return false;
-        }
-    }
-    std::set<std::string> after = pupil_;
-    if (named)
-        after.insert(name);
-    // The unnamed objects are known by their notations as written, one in two for segments.
-    const std::size_t stride = tool == Tool::Ray ? 1 : 2;
-    for (std::size_t i = 0; i < notations.size(); i += stride)
-        after.insert(notations[i]);
-    return commit(lines, after);
-}
-
-bool ConstructionTools::changeable(const std::string& object) const {
-    if (!pupil_.contains(object))
-        return false;
-    const auto& a = figure().access();
-    for (const auto* list : {&a.protectedObjects, &a.limitedRecall, &a.accessForbidden})
-        if (std::find(list->begin(), list->end(), object) != list->end())
-            return false;
-    return true;
-}
-
-bool ConstructionTools::finishRename(const std::string& object) {
-    if (!changeable(object))
-        return false;
-    const auto typed = askCheckedName(
-        QString::fromStdU16String(questionFor(Tool::Rename, {object})), fromEngine(object));
-    if (!typed)
-        return false;
-    const FigureSnapshot before = snapshot();
-    geometry::Figure& figure = control_.modeHost().figure();
-    const auto namesBefore = figure.drawItems();
-    if (const auto why = figure.rename(object, *typed)) {
-        message_ = QStringLiteral(u"Impossible de renommer cet objet\u00A0: %1.")
-                       .arg(fromEngine(why->message));
-        return false;
-    }
-    // The notations built on the object follow its new name ("[A'B']" becomes "[EB']"); the
-    // objects keep their order, so each old name finds its new one at the same place.
-    const auto namesAfter = figure.drawItems();
-    std::set<std::string> renamed;
-    for (const std::string& own : pupil_) {
-        std::string now = own;
-        for (std::size_t i = 0; i < namesBefore.size() && i < namesAfter.size(); ++i)
-            if (namesBefore[i].name == own)
-                now = namesAfter[i].name;
-        renamed.insert(now);
-    }
-    renamed.erase(object);
-    renamed.insert(*typed);
-    pupil_ = std::move(renamed);
-    prunePupilObjects();
-    history_.record({before, snapshot()});
-    control_.modeHost().figureChanged();
-    return true;
-}
-
-bool ConstructionTools::finishDelete(const std::string& object) {
-    if (!changeable(object))
-        return false;
-    const FigureSnapshot before = snapshot();
-    geometry::Figure& figure = control_.modeHost().figure();
-    if (const auto why = figure.remove(object)) {
-        message_ = QStringLiteral(u"Impossible de supprimer cet objet\u00A0: %1.")
-                       .arg(fromEngine(why->message));
-        return false;
-    }
-    prunePupilObjects();
-    history_.record({before, snapshot()});
-    control_.modeHost().figureChanged();
-    return true;
-}
-
-bool ConstructionTools::finishRestyle(Tool tool, int argument, const std::string& object) {
-    if (!changeable(object))
-        return false;
-    const auto item = figure().item(object);
-    if (!item)
-        return false;
-    geometry::Style style = item->style;
-    if (tool == Tool::Colour) {
-        style.hasColour = true;
-        style.colourWord = std::string(pupilColourWord(argument));
-    } else {
-        style.mark = argument == 0 ? geometry::PointMark::Thick : geometry::PointMark::Thin;
-    }
-    return commit(attributeLine(object, style), pupil_);
-}
-
-bool ConstructionTools::commit(const std::string& lines, const std::set<std::string>& after) {
-    const FigureSnapshot before = snapshot();
-    geometry::Figure& figure = control_.modeHost().figure();
-    if (const auto why = figure.add(lines)) {
-        message_ =
-            QStringLiteral(u"Construction impossible\u00A0: %1.").arg(fromEngine(why->message));
-        return false;
-    }
-    pupil_ = after;
-    history_.record({before, snapshot()});
-    control_.modeHost().figureChanged();
-    return true;
-}
-
-FigureSnapshot ConstructionTools::snapshot() const {
-    return {figure().text(), pupil_};
-}
-
-void ConstructionTools::prunePupilObjects() {
-    std::erase_if(pupil_, [&](const std::string& name) { return !figure().kindOf(name); });
-}
-
-void ConstructionTools::restore(const FigureSnapshot& target) {
-    geometry::Figure& figure = control_.modeHost().figure();
-    // Moves are not undone: the free points keep the places the pupil gave them.
-    std::map<std::string, geometry::Vec2> places;
-    for (const geometry::FreePoint& p : figure.freePoints())
-        if (p.defined)
-            places[p.name] = p.position;
-    figure.load(target.text);
-    for (const auto& [name, place] : places) {
-        const auto now = figure.freePoint(name);
-        if (now && now->movable &&
-            (std::abs(now->position.x - place.x) > 1e-12 ||
-             std::abs(now->position.y - place.y) > 1e-12))
-            figure.moveFreePoint(name, place.x, place.y);
-    }
-    pupil_ = target.pupilObjects;
-    prunePupilObjects();
-    control_.modeHost().figureChanged();
-}
-
-void ConstructionTools::restoreStart() {
-    if (control_.modeHost().figure().restoreMemorised())
-        control_.modeHost().figureChanged();
-}
-
-bool ConstructionTools::canUndo() const {
-    return history_.canUndo() && constructionOpen(figure());
-}
-
-bool ConstructionTools::canRedo() const {
-    return history_.canRedo() && constructionOpen(figure());
-}
-
-bool ConstructionTools::undo() {
-    if (!canUndo())
-        return false;
-    if (running_)
-        cancel();
-    const auto step = history_.undo();
-    restore(step->before);
-    return true;
-}
-
-bool ConstructionTools::redo() {
-    if (!canRedo())
-        return false;
-    if (running_)
-        cancel();
-    const auto step = history_.redo();
-    restore(step->after);
-    return true;
-}
-
 void ConstructionTools::copyImage() {
     const bool shown = button_->isVisible();
     button_->hide();
@@ -436,26 +226,7 @@ void ConstructionTools::copyImage() {
 }
 
 std::vector<TransformationChoice> ConstructionTools::transformations() const {
-    std::vector<TransformationChoice> out;
-    const std::string text = figure().text();
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string_view line(text.data() + at, end - at);
-        const std::size_t blank = line.find(' ');
-        if (blank != std::string_view::npos && blank > 0) {
-            const std::string name(line.substr(0, blank));
-            if (figure().kindOf(name) == geometry::ObjectKind::Transformation &&
-                !accessForbidden(figure(), name) &&
-                std::none_of(out.begin(), out.end(),
-                             [&](const TransformationChoice& c) { return c.name == name; }))
-                out.push_back({name, std::string(line.substr(blank + 1))});
-        }
-        at = end + 1;
-    }
-    return out;
+    return transformationChoices(figure());
 }
 
 void ConstructionTools::openMenu(QPoint globalPosition) {

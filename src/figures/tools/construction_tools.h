@@ -1,5 +1,7 @@
 #pragma once
 
+#include "figures/interaction/interaction_mode.h"
+#include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tool.h"
 #include "figures/tools/menu_tree.h"
 #include "figures/tools/undo_history.h"
@@ -17,28 +19,18 @@ class QToolButton;
 
 namespace talvinor::figures {
 
-class FigureControl;
 class ConstructionOverlay;
-
-// A named transformation of the figure that a tool may apply.
-struct TransformationChoice {
-    std::string name;
-    std::string definition; // "symétrie de centre O"
-};
 
 // The construction tools of one figure control: its menu and corner button, the tool being
 // used, the objects the pupil built (known by name, so they survive every reload) and the
-// undo history. It lives as a child of the control.
+// undo history. It lives as a child of the control that hosts it.
 class ConstructionTools : public QObject {
     Q_OBJECT
 public:
-    // The tools of that control, attached on first use.
-    static ConstructionTools& of(FigureControl& control);
-
-    explicit ConstructionTools(FigureControl& control);
+    explicit ConstructionTools(ModeHost& host);
     ~ConstructionTools() override;
 
-    FigureControl& control() { return control_; }
+    ModeHost& host() { return host_; }
     const geometry::Figure& figure() const;
 
     // The objects the pupil built that the figure still holds, by name or notation.
@@ -123,7 +115,8 @@ private:
     void placeChildren();
     void refresh();
 
-    FigureControl& control_;
+    ModeHost& host_;
+    QWidget& control_;
     std::set<std::string> pupil_;
     UndoHistory history_;
     std::optional<Running> running_;

@@ -44,7 +44,7 @@ struct ToolBench {
     }
 
     void attach() {
-        tools = &ConstructionTools::of(*control);
+        tools = &control->tools();
         tools->setNameAsker([this](const QString& question, const QString& proposal) {
             lastProposal = proposal;
             lastRefusal.clear();

@@ -46,7 +46,7 @@ TEST(FigureMenuOpening, EveryFigureControlCarriesItsTools) {
     FigureControl control;
     auto* found = control.findChild<ConstructionTools*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(&ConstructionTools::of(control), found);
+    EXPECT_EQ(&control.tools(), found);
     EXPECT_EQ(control.findChildren<ConstructionTools*>().size(), 1);
 }
 
