@@ -4,12 +4,18 @@ JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 GEN     ?= -G Ninja
 
-.PHONY: all setup configure build run test bench sanitize fuzz e2e format clean
+.PHONY: all setup setup-test configure build run test bench sanitize fuzz e2e format clean
+# apt takes one lock: the set-ups run one after the other even under make -j.
+.NOTPARALLEL:
 
 all: build
 
+# What building and running need; setup-test adds the tools of the tests and the package.
 setup:
-	@bash build-aux/setup-debian.sh
+	@bash build-aux/setup-debian.sh run
+
+setup-test:
+	@bash build-aux/setup-debian.sh test
 
 configure: setup
 	@$(CMAKE) -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -17,33 +23,34 @@ configure: setup
 build: configure
 	@$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target talvinor
 	@$(BUILD)/src/app/talvinor
 
-test: build
-	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test: setup-test build
+	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
-bench: setup
+bench: setup-test
 	@$(CMAKE) -S . -B $(BUILD)-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DTALVINOR_TESTS=OFF > /dev/null
 	@$(CMAKE) --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/*/talvinor-bench-*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
-sanitize: setup
+sanitize: setup-test
 	@$(CMAKE) -S . -B $(BUILD)-sanitize $(GEN) -DCMAKE_BUILD_TYPE=Debug -DTALVINOR_SANITIZE=ON -DTALVINOR_BENCH=OFF > /dev/null
 	@$(CMAKE) --build $(BUILD)-sanitize -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+		ctest --test-dir $(BUILD)-sanitize --output-on-failure --no-tests=error -j $(JOBS)
 
-fuzz: setup
+fuzz: setup-test
 	@CXX=clang++ $(CMAKE) -S . -B $(BUILD)-fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DTALVINOR_FUZZ=ON \
 		-DTALVINOR_WITH_QT=OFF -DTALVINOR_TESTS=OFF -DTALVINOR_BENCH=OFF > /dev/null
 	@$(CMAKE) --build $(BUILD)-fuzz -j $(JOBS)
 	@for f in $(BUILD)-fuzz/fuzz/talvinor-fuzz-*; do [ -f "$$f" ] && [ -x "$$f" ] && "$$f" -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus/$$(basename $$f | sed 's/talvinor-fuzz-//'); done; true
 
-e2e: build
+e2e: setup-test build
 	@ctest --test-dir $(BUILD) --output-on-failure -L e2e
 
-format:
+format: setup-test
 	@find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:

@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need, only those
-# that are missing. Nothing is fetched any other way.
+# Installs the Debian 12 packages that are missing, and only those; nothing is fetched any
+# other way.
+#   setup-debian.sh run    what building and running the program need (make run)
+#   setup-debian.sh test   that, and the tools of the tests, benchmarks, sanitizer and fuzz
+#                          builds, the end-to-end test and the package (make test and the others)
 set -euo pipefail
 
-packages=(
+run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-translations-l10n fonts-comic-neue fonts-dejavu-core
+)
+test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    fonts-comic-neue fonts-dejavu-core
-    xvfb xdotool openbox x11-apps x11-utils imagemagick fonts-urw-base35
+    xvfb xdotool openbox x11-apps x11-utils imagemagick librsvg2-bin fonts-urw-base35
+    dpkg-dev lintian desktop-file-utils appstream man-db
 )
+
+case "${1:-}" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage : setup-debian.sh run|test" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,5 +40,7 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+# Another apt may hold the lock for a while: wait for it rather than fail.
+apt_options=(-o DPkg::Lock::Timeout=600)
+"${sudo_cmd[@]}" apt-get "${apt_options[@]}" update -qq
+"${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y -qq "${missing[@]}"
