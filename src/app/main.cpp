@@ -1,10 +1,19 @@
+#include "app/command_line.h"
 #include "app/form1.h"
+#include "app/program_identity.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
+#include <iostream>
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, so --version and --help need no display.
+    if (const auto status =
+            talvinor::answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr))
+        return *status;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Talvinor"));
+    talvinor::nameApplication();
+    const talvinor::platform::FrenchQtTranslations translations;
     talvinor::Form1 form;
     form.Form_Load();
     return QApplication::exec();

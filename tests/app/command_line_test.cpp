@@ -1,0 +1,88 @@
+#include "app/command_line.h"
+#include "app/program_identity.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace talvinor {
+namespace {
+
+struct Answer {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+Answer answer(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    std::ostringstream out, err;
+    const auto status = answerCommandLine(argv, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, NoArgumentOpensTheWindow) {
+    const Answer a = answer({});
+    EXPECT_FALSE(a.status);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err, "");
+}
+
+TEST(CommandLine, VersionAndHelpAnswerOneLineEach) {
+    const Answer version = answer({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Talvinor " + std::string(programVersion()) +
+                               ", logiciel libre sous licence GPL version 3 ou ultérieure\n");
+    EXPECT_EQ(version.err, "");
+
+    const Answer help = answer({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, "Utilisation\u00A0: talvinor ouvre la fenêtre des activités, talvinor "
+                        "--version affiche la version, talvinor --help cette aide\n");
+    EXPECT_EQ(help.err, "");
+}
+
+struct Refusal {
+    std::vector<std::string> arguments;
+    std::string diagnostic;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    for (const std::string& argument : r.arguments)
+        *os << '[' << argument << ']';
+}
+
+class CommandLineRefusal : public testing::TestWithParam<Refusal> {};
+
+TEST_P(CommandLineRefusal, DiagnosticOnErrorAndStatusTwo) {
+    const Answer a = answer(GetParam().arguments);
+    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err, "talvinor\u00A0: " + GetParam().diagnostic + "\n");
+}
+
+std::string unknown(const std::string& quoted) {
+    return "argument non reconnu «\u00A0" + quoted +
+           "\u00A0», essayez «\u00A0talvinor --help\u00A0»";
+}
+
+const std::string oneAtATime = "une seule option à la fois, essayez «\u00A0talvinor --help\u00A0»";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineRefusal,
+    testing::Values(Refusal{{"-h"}, unknown("-h")}, Refusal{{"--Version"}, unknown("--Version")},
+                    Refusal{{"--version=1"}, unknown("--version=1")},
+                    Refusal{{"figure.txt"}, unknown("figure.txt")}, Refusal{{""}, unknown("")},
+                    // Qt's own options are no more accepted than any other.
+                    Refusal{{"-platform", "offscreen"}, unknown("-platform")},
+                    Refusal{{"--help", "--bavard"}, unknown("--bavard")},
+                    Refusal{{"--version", "--help"}, oneAtATime},
+                    Refusal{{"--help", "--help"}, oneAtATime},
+                    // Control bytes would act on the terminal: they are quoted as escapes.
+                    Refusal{{"\x1B[31mrouge\n"}, unknown("\\x1B[31mrouge\\x0A")},
+                    Refusal{{"\x7F\u00E9"}, unknown("\\x7F\u00E9")}));
+
+} // namespace
+} // namespace talvinor
