@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 GEN     ?= -G Ninja
 
-.PHONY: all setup setup-test configure build run test bench sanitize fuzz e2e format clean
+.PHONY: all setup setup-test configure build run test bench sanitize fuzz e2e package format clean
 # apt takes one lock: the set-ups run one after the other even under make -j.
 .NOTPARALLEL:
 
@@ -49,6 +49,10 @@ fuzz: setup-test
 
 e2e: setup-test build
 	@ctest --test-dir $(BUILD) --output-on-failure -L e2e
+
+# The Debian package, written into $(BUILD): talvinor_VERSION-1_ARCH.deb.
+package: setup-test build
+	@cd $(BUILD) && cpack -G DEB
 
 format: setup-test
 	@find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

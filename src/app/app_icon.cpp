@@ -9,14 +9,10 @@
 
 namespace talvinor {
 
-namespace {
-
 // Drawn on a 32-unit grid and scaled, so every size shows the same picture; the frame and the
 // axis are two units wide on whole units, so they stay crisp at 32 pixels.
-QPixmap paintIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+void paintTalvinorLogo(QPainter& painter, double size) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, size > 16);
     painter.scale(size / 32.0, size / 32.0);
 
@@ -48,16 +44,22 @@ QPixmap paintIcon(int size) {
     pointille.setDashPattern({1.0, 1.0});
     painter.setPen(pointille);
     painter.drawLine(QPointF(16, 4), QPointF(16, 28));
-    painter.end();
-    return QPixmap::fromImage(image);
+    painter.restore();
 }
 
-} // namespace
+QImage talvinorLogoImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintTalvinorLogo(painter, size);
+    painter.end();
+    return image;
+}
 
 QIcon talvinorIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(paintIcon(size));
+        icon.addPixmap(QPixmap::fromImage(talvinorLogoImage(size)));
     return icon;
 }
 

@@ -1,0 +1,31 @@
+# shellcheck shell=bash
+# Sourced by the install and package tests: a work directory removed on exit, the list of the
+# files the program installs, and the two ways a check ends early.
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+installed_files="$(dirname "${BASH_SOURCE[0]}")/installed_files.txt"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# need_tools TOOL...: skips the test (status 77) when one of them is missing.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" > /dev/null; then
+            echo "SKIP: $tool is not installed (build-aux/setup-debian.sh test installs it)"
+            exit 77
+        fi
+    done
+}
+
+# same_files FOUND_LIST PREFIX: the sorted list of files found is exactly installed_files.txt,
+# each path under PREFIX.
+same_files() {
+    local expected
+    expected=$(sed "s|^|$2|" "$installed_files")
+    diff -u <(echo "$expected") "$1" || fail "the files differ from $(basename "$installed_files")"
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what lands there: exactly the files of
+# installed_files.txt; each PNG icon the size its folder names, on a transparent ground; the
+# SVG icon the same picture; a desktop entry and AppStream metainfo that their validators
+# accept and that name each other, the icon and the program; a man page man reads cleanly.
+#
+# Usage: install_test.sh BUILD_DIR
+# Exit status: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
+set -uo pipefail
+build=$1
+# shellcheck source=tests/packaging/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+need_tools desktop-file-validate appstreamcli man rsvg-convert /usr/bin/convert /usr/bin/compare
+convert=/usr/bin/convert
+compare=/usr/bin/compare
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" > "$work/install.log" ||
+    fail "cmake --install failed: $(cat "$work/install.log")"
+same_files <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) ""
+
+id=org.talvinor.Talvinor
+icons=$prefix/share/icons/hicolor
+for png in "$icons"/*/apps/$id.png; do
+    folder=$(basename "$(dirname "$(dirname "$png")")")
+    read -r size alpha < <("$convert" "$png" -format '%wx%h %[fx:p{0,0}.a]\n' info:)
+    [[ "$size" == "$folder" ]] || fail "the icon in $folder is $size"
+    [[ "$alpha" == 0 ]] || fail "the icon in $folder has no transparent corner"
+done
+
+# The SVG drawn by librsvg, as the desktop draws it, against the PNG drawn by Qt: the same
+# picture up to antialiasing.
+rsvg-convert -w 64 -h 64 "$icons/scalable/apps/$id.svg" -o "$work/svg.png" ||
+    fail "librsvg cannot draw the SVG icon"
+"$convert" "$work/svg.png" -background white -flatten "$work/svg-flat.png"
+"$convert" "$icons/64x64/apps/$id.png" -background white -flatten "$work/png-flat.png"
+difference=$("$compare" -metric RMSE "$work/svg-flat.png" "$work/png-flat.png" null: 2>&1 |
+    sed 's/.*(\(.*\))/\1/')
+echo "SVG and 64 px PNG icons: RMSE $difference"
+awk -v d="$difference" 'BEGIN { exit !(d < 0.1) }' || fail "the SVG icon is not the PNG's picture"
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses the metainfo"
+# The tree check finds the desktop entry that the metainfo launches.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refuses the installed tree"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[[ $(key Icon) == "$id" ]] || fail "the desktop entry's icon is $(key Icon)"
+[[ -x "$prefix/bin/$(key Exec)" ]] || fail "the desktop entry starts $(key Exec)"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo launches another desktop entry"
+grep -q "<binary>$(key Exec)</binary>" "$metainfo" || fail "the metainfo names another program"
+
+man_page=$prefix/share/man/man1/talvinor.1.gz
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$man_page" 2>&1 > /dev/null)
+[[ -z "$warnings" ]] || fail "man warns about the man page: $warnings"
+echo "PASS: install into a temporary prefix"
