@@ -10,23 +10,23 @@ namespace talvinor {
 
 namespace {
 
-constexpr int statutMauvaisArgument = 2;
+constexpr int badArgumentStatus = 2;
 
 // An argument quoted back as it came, but for the control bytes, which would act on the
 // terminal: they are written \xNN.
-std::string citation(std::string_view argument) {
-    std::string texte;
+std::string quoted(std::string_view argument) {
+    std::string text;
     for (const char c : argument) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (octet < 0x20 || octet == 0x7F) {
-            char echappe[5];
-            std::snprintf(echappe, sizeof echappe, "\\x%02X", octet);
-            texte += echappe;
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
         } else {
-            texte += c;
+            text += c;
         }
     }
-    return texte;
+    return text;
 }
 
 } // namespace
@@ -37,15 +37,15 @@ std::optional<int> answerCommandLine(std::span<char* const> arguments, std::ostr
         return std::nullopt;
     for (const std::string_view argument : arguments) {
         if (argument != "--version" && argument != "--help") {
-            err << "talvinor\u00A0: argument non reconnu «\u00A0" << citation(argument)
+            err << "talvinor\u00A0: argument non reconnu «\u00A0" << quoted(argument)
                 << "\u00A0», essayez «\u00A0talvinor --help\u00A0»\n";
-            return statutMauvaisArgument;
+            return badArgumentStatus;
         }
     }
     if (arguments.size() > 1) {
         err << "talvinor\u00A0: une seule option à la fois, essayez «\u00A0talvinor "
                "--help\u00A0»\n";
-        return statutMauvaisArgument;
+        return badArgumentStatus;
     }
     if (std::string_view(arguments.front()) == "--version")
         out << "Talvinor " << programVersion()
