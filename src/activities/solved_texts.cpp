@@ -6,9 +6,29 @@
 namespace talvinor::activities {
 
 namespace {
+
+const QChar cr(u'\r');
+
 bool mesureUneLongueur(std::int16_t numero) {
     return numero == 3 || numero == 7;
 }
+
+// The axial symmetry (about "(d)", "une droite") and the central one (about "O", "un centre")
+// keep lengths and angles in sentences that differ only by these words.
+TextesResolus longueurGardee(const QString& autour, const QString& genre, const QString& m) {
+    return {u"On sait que [A'B'] est le symétrique de [AB] par rapport à "_qs + autour + cr +
+                u"et que  AB="_qs + m + u" cm"_qs,
+            u"Si deux segments sont symétriques par rapport à "_qs + genre + u","_qs + cr,
+            u"alors ils ont la même longueur."_qs + cr, u"Donc A'B'="_qs + m + u" cm"_qs, false};
+}
+
+TextesResolus angleGarde(const QString& autour, const QString& genre, const QString& m) {
+    return {u"On sait que B^AC et E^DF sont symétriques par rapport à "_qs + autour +
+                u" et que B^AC="_qs + m + u"°"_qs,
+            u"Si deux angles sont symétriques par rapport à "_qs + genre + u","_qs + cr,
+            u"alors ils ont la même mesure."_qs + cr, u"Donc  E^DF="_qs + m + u"°"_qs, true};
+}
+
 } // namespace
 
 bool quoteUneMesure(std::int16_t numero) {
@@ -24,30 +44,15 @@ QString texteDeLaMesure(std::int16_t numero, double valeur) {
 }
 
 TextesResolus textesResolus(std::int16_t numero, const QString& m) {
-    const QChar cr(u'\r');
     switch (numero) {
     case 3:
-        return {u"On sait que [A'B'] est le symétrique de [AB] par rapport à (d)"_qs + cr +
-                    u"et que  AB="_qs + m + u" cm"_qs,
-                u"Si deux segments sont symétriques par rapport à une droite,"_qs + cr,
-                u"alors ils ont la même longueur."_qs + cr, u"Donc A'B'="_qs + m + u" cm"_qs,
-                false};
+        return longueurGardee(u"(d)"_qs, u"une droite"_qs, m);
     case 7:
-        return {u"On sait que [A'B'] est le symétrique de [AB] par rapport à O"_qs + cr +
-                    u"et que  AB="_qs + m + u" cm"_qs,
-                u"Si deux segments sont symétriques par rapport à un centre,"_qs + cr,
-                u"alors ils ont la même longueur."_qs + cr, u"Donc A'B'="_qs + m + u" cm"_qs,
-                false};
+        return longueurGardee(u"O"_qs, u"un centre"_qs, m);
     case 9:
-        return {u"On sait que B^AC et E^DF sont symétriques par rapport à (d) et que B^AC="_qs + m +
-                    u"°"_qs,
-                u"Si deux angles sont symétriques par rapport à une droite,"_qs + cr,
-                u"alors ils ont la même mesure."_qs + cr, u"Donc  E^DF="_qs + m + u"°"_qs, true};
+        return angleGarde(u"(d)"_qs, u"une droite"_qs, m);
     case 10:
-        return {u"On sait que B^AC et E^DF sont symétriques par rapport à O et que B^AC="_qs + m +
-                    u"°"_qs,
-                u"Si deux angles sont symétriques par rapport à un centre,"_qs + cr,
-                u"alors ils ont la même mesure."_qs + cr, u"Donc  E^DF="_qs + m + u"°"_qs, true};
+        return angleGarde(u"O"_qs, u"un centre"_qs, m);
     default: {
         const Activite& a = activite(numero);
         return {a.hypothese, a.si, a.alors, a.donc, false};

@@ -1,5 +1,6 @@
 #include "notation/painter_surface.h"
 
+#include "notation/unshaped_font.h"
 #include "platform/fonts.h"
 #include "platform/vb_color.h"
 
@@ -39,9 +40,7 @@ void PainterSurface::setFontSize(double points) {
 }
 
 void PainterSurface::applyFont(QFont font) {
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
-    font.setKerning(false);
-    font_ = std::move(font);
+    font_ = unshapedFont(std::move(font));
     metrics_ = QFontMetricsF(font_, painter_.device());
 }
 
