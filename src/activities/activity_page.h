@@ -24,7 +24,7 @@ struct ContenuPage {
     QString titre; // plain text
     // Mark-up: the instruction while unsolved, the hypothesis once solved.
     QString consigne;
-    // Once solved, the proof (the hypothesis above repeats its first text).
+    // Once solved, the hypothesis and the proof pieces.
     std::optional<TextesResolus> preuve;
 };
 

@@ -106,10 +106,12 @@ std::optional<QString> ecritPdf(Form1& form, std::int16_t numero, const QString&
                    cheminLisible(info.absolutePath())) +
                rien;
     QSaveFile fichier(chemin);
+    const QString leFichier =
+        u"Le fichier «\u00A0%1\u00A0» "_qs.arg(cheminLisible(info.absoluteFilePath()));
     if (!fichier.open(QIODevice::WriteOnly))
-        return u"Le fichier «\u00A0%1\u00A0» ne peut pas être écrit (ce dossier n'accepte "
-               u"peut-être "
-               u"pas l'écriture)"_qs.arg(cheminLisible(info.absoluteFilePath())) +
+        return leFichier +
+               u"ne peut pas être écrit (ce dossier n'accepte peut-être pas "
+               u"l'écriture)"_qs +
                rien;
     const ContenuPage contenu = contenuPage(form, numero);
     bool peinte = false;
@@ -125,8 +127,7 @@ std::optional<QString> ecritPdf(Form1& form, std::int16_t numero, const QString&
         return u"La page de l'activité %1 n'a pas pu être préparée"_qs.arg(numero) + rien;
     }
     if (!fichier.commit())
-        return u"Le fichier «\u00A0%1\u00A0» n'a pas pu être écrit en entier (le disque est "
-               u"peut-être plein)"_qs.arg(cheminLisible(info.absoluteFilePath())) +
+        return leFichier + u"n'a pas pu être écrit en entier (le disque est peut-être plein)"_qs +
                rien;
     return std::nullopt;
 }
