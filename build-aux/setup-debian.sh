@@ -16,6 +16,7 @@ test_packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xdotool openbox x11-apps x11-utils imagemagick librsvg2-bin fonts-urw-base35
     dpkg-dev lintian desktop-file-utils appstream man-db
+    poppler-utils
 )
 
 case "${1:-}" in

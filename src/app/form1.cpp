@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "activities/activity_print.h"
 #include "activities/catalogue.h"
 #include "activities/figure_operations.h"
 #include "app/app_icon.h"
@@ -103,6 +104,9 @@ void Form1::buildControls() {
         figure->setTextedelafigure(
             QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())));
         figure->setVisible(n == 1);
+        figure->setPageRequest([this, n](figures::PageOutput sortie) {
+            activities::demandePage(*this, static_cast<std::int16_t>(n), sortie);
+        });
         figures_[static_cast<std::size_t>(n - 1)] = figure;
     }
     // Figures made later lie above the earlier ones; the first must be the one seen once the

@@ -1,10 +1,12 @@
 #include "figures/figure_control.h"
 
 #include "figures/drawing/scene_painter.h"
+#include "figures/drawing/scene_print.h"
 #include "figures/drawing/view_content.h"
 #include "figures/engine_text.h"
 #include "figures/interaction/normal_mode.h"
 #include "figures/interaction/point_picker.h"
+#include "figures/interaction/pointer_translator.h"
 #include "figures/tools/construction_tools.h"
 
 #include <QKeyEvent>
@@ -20,6 +22,7 @@ FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(th
     setAttribute(Qt::WA_OpaquePaintEvent);
     mode_ = std::make_unique<NormalMode>(modeHost());
     tools_ = new ConstructionTools(modeHost());
+    pointer_ = new PointerTranslator(*this, [this](QPoint at) { tools_->openMenu(at); });
 }
 
 FigureControl::~FigureControl() = default;
@@ -114,13 +117,22 @@ const Scene& FigureControl::scene() {
     return *scene_;
 }
 
+void FigureControl::setPageRequest(PageRequest request) {
+    tools_->setPageRequest(std::move(request));
+}
+
+void FigureControl::paintFigure(QPainter& painter, const QRectF& area) {
+    paintSceneInto(painter, area, size(), scene(), metrics());
+}
+
 void FigureControl::enterMode(std::unique_ptr<InteractionMode> mode) {
     pendingMode_ = mode ? std::move(mode) : std::make_unique<NormalMode>(modeHost());
     if (handlersRunning_ == 0)
         applyPendingMode();
 }
 
-template <typename Handler> bool FigureControl::inMode(Handler handler) {
+template <typename Handler>
+bool FigureControl::inMode(Handler handler) {
     // A mode lives until every one of its running handlers has returned, whatever mode it enters:
     // a handler may open a dialog whose event loop runs further handlers.
     ++handlersRunning_;
@@ -180,6 +192,8 @@ std::vector<Highlight> FigureControl::highlights() {
 }
 
 bool FigureControl::event(QEvent* e) {
+    if (pointer_ && pointer_->handle(*e))
+        return true;
     // Tab and Shift+Tab choose among the figure's points instead of leaving the figure.
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);

@@ -4,9 +4,11 @@
 #include "figures/drawing/scene.h"
 #include "figures/drawing/view_mapping.h"
 #include "figures/interaction/interaction_mode.h"
+#include "figures/tools/page_request.h"
 #include "geometry/figure.h"
 #include "platform/twip_geometry.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -16,9 +18,12 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 namespace talvinor::figures {
 
 class ConstructionTools;
+class PointerTranslator;
 
 // The interactive figure: one instance per activity. The window speaks to it only through the
 // five operations and the container members below; all positions are in twips.
@@ -67,6 +72,11 @@ public:
     // The figure's menu, its corner button and the construction tools.
     ConstructionTools& tools() { return *tools_; }
 
+    // Printing: who makes the page when the menu asks for it, and the figure as the pupil sees
+    // it painted into an area of any device as vectors.
+    void setPageRequest(PageRequest request);
+    void paintFigure(QPainter& painter, const QRectF& area);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -95,7 +105,8 @@ private:
 
     void textChanged(); // after the engine's text was changed from outside
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
-    template <typename Handler> bool inMode(Handler handler);
+    template <typename Handler>
+    bool inMode(Handler handler);
     void applyPendingMode();
     std::vector<Highlight> highlights();
 
@@ -105,6 +116,7 @@ private:
     int handlersRunning_ = 0;
     ConstructionTools* tools_; // a child of the control
     std::optional<std::string> selected_;
+    PointerTranslator* pointer_ = nullptr; // a child of the control: touch and pen
 
     std::vector<geometry::DrawItem> items_;
     bool itemsStale_ = true;

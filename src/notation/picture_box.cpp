@@ -1,5 +1,6 @@
 #include "notation/picture_box.h"
 
+#include "notation/unshaped_font.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -65,9 +66,7 @@ void PictureBox::setFontName(const QString& family) {
 
 void PictureBox::applyFont(QFont font) {
     flushText();
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
-    font.setKerning(false);
-    font_ = std::move(font);
+    font_ = unshapedFont(std::move(font));
     metrics_.reset();
     characterWidths_.clear();
 }

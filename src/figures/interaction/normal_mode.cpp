@@ -3,6 +3,7 @@
 #include "figures/interaction/dragging_mode.h"
 #include "figures/interaction/keyboard_step.h"
 #include "figures/interaction/point_picker.h"
+#include "figures/interaction/pointer_reach.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,9 +15,10 @@ NormalMode::NormalMode(ModeHost& host, std::optional<std::string> hovered)
     : InteractionMode(host), hovered_(std::move(hovered)) {
 }
 
-std::optional<geometry::FreePoint> NormalMode::pointAt(QPointF pixel) {
-    return pickFreePoint(host().figure(), host().drawItems(), host().viewMapping(), pixel,
-                         host().sceneMetrics().pickRadius);
+std::optional<geometry::FreePoint> NormalMode::pointAt(const QMouseEvent& event) {
+    return pickFreePoint(host().figure(), host().drawItems(), host().viewMapping(),
+                         event.position(),
+                         pickRadiusFor(event, host().widget(), host().sceneMetrics().pickRadius));
 }
 
 void NormalMode::setHovered(std::optional<std::string> point) {
@@ -30,7 +32,7 @@ void NormalMode::setHovered(std::optional<std::string> point) {
 bool NormalMode::mousePress(QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
         return false;
-    const std::optional<geometry::FreePoint> point = pointAt(event.position());
+    const std::optional<geometry::FreePoint> point = pointAt(event);
     if (!point) {
         setHovered(std::nullopt);
         return false;
@@ -47,7 +49,7 @@ bool NormalMode::mousePress(QMouseEvent& event) {
 bool NormalMode::mouseMove(QMouseEvent& event) {
     if (event.buttons() != Qt::NoButton)
         return false;
-    const std::optional<geometry::FreePoint> point = pointAt(event.position());
+    const std::optional<geometry::FreePoint> point = pointAt(event);
     setHovered(point ? std::optional(point->name) : std::nullopt);
     return true;
 }

@@ -24,7 +24,7 @@ public:
     static double arrowStepLength(const ViewMapping& view, bool fine);
 
 private:
-    std::optional<geometry::FreePoint> pointAt(QPointF pixel);
+    std::optional<geometry::FreePoint> pointAt(const QMouseEvent& event);
     void setHovered(std::optional<std::string> point);
     bool chooseNext(bool forward);
     bool nudge(double dx, double dy, bool fine);

@@ -1,5 +1,6 @@
 #include "figures/tools/construction_mode.h"
 
+#include "figures/interaction/pointer_reach.h"
 #include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tools.h"
 
@@ -13,26 +14,28 @@ ConstructionMode::ConstructionMode(ModeHost& host, ConstructionTools& tools)
     : InteractionMode(host), tools_(tools) {
 }
 
-std::optional<std::string> ConstructionMode::objectAt(QPointF pixel) {
+std::optional<std::string> ConstructionMode::objectAt(const QMouseEvent& event) {
     const auto kind = tools_.currentKind();
     if (!kind)
         return std::nullopt;
     return pickObject(host().drawItems(), host().figure(), tools_.pupilObjects(), *kind,
-                      tools_.picks(), host().viewMapping(), host().widget().size(), pixel,
-                      host().sceneMetrics().pickRadius);
+                      tools_.picks(), host().viewMapping(), host().widget().size(),
+                      event.position(),
+                      pickRadiusFor(event, host().widget(), host().sceneMetrics().pickRadius));
 }
 
 bool ConstructionMode::mousePress(QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
         return false;
-    const auto object = objectAt(event.position());
-    if (object)
-        tools_.pick(*object); // may end the tool: nothing of this mode is used afterwards
+    const auto object = objectAt(event);
+    if (!object)
+        return false;     // a long press of a finger here opens the menu
+    tools_.pick(*object); // may end the tool: nothing of this mode is used afterwards
     return true;
 }
 
 bool ConstructionMode::mouseMove(QMouseEvent& event) {
-    const auto object = objectAt(event.position());
+    const auto object = objectAt(event);
     host().showPointer(object ? Qt::PointingHandCursor : Qt::CrossCursor);
     tools_.hover(object);
     return true;

@@ -18,7 +18,7 @@ public:
     void pointerLeft() override;
 
 private:
-    std::optional<std::string> objectAt(QPointF pixel);
+    std::optional<std::string> objectAt(const QMouseEvent& event);
 
     ConstructionTools& tools_;
 };

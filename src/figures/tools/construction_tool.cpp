@@ -57,6 +57,8 @@ std::optional<ToolPlan> toolPlan(Tool tool) {
     case Tool::Undo:
     case Tool::Redo:
     case Tool::CopyImage:
+    case Tool::Print:
+    case Tool::ExportPdf:
         return std::nullopt;
     case Tool::Midpoint:
         return ToolPlan{

@@ -98,6 +98,12 @@ bool ConstructionTools::run(const MenuEntry& entry) {
     case Tool::CopyImage:
         copyImage();
         return true;
+    case Tool::Print:
+    case Tool::ExportPdf:
+        if (!pageRequest_)
+            return false;
+        pageRequest_(*entry.tool == Tool::Print ? PageOutput::Printer : PageOutput::PdfFile);
+        return true;
     default:
         break;
     }

@@ -4,6 +4,7 @@
 #include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tool.h"
 #include "figures/tools/menu_tree.h"
+#include "figures/tools/page_request.h"
 #include "figures/tools/undo_history.h"
 
 #include <QObject>
@@ -50,6 +51,9 @@ public:
     bool undo();
     bool redo();
     void copyImage();
+    // How "Imprimer…" and "Exporter en PDF…" have the page made; without it they do nothing.
+    void setPageRequest(PageRequest request) { pageRequest_ = std::move(request); }
+    bool canMakePage() const { return static_cast<bool>(pageRequest_); }
 
     // The tool being used, if any.
     bool constructing() const { return running_.has_value(); }
@@ -124,6 +128,7 @@ private:
     QString message_;
     NameAsker askName_;
     TransformationChooser chooseTransformation_;
+    PageRequest pageRequest_;
     QToolButton* button_;
     ConstructionOverlay* overlay_;
 };

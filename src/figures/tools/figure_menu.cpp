@@ -62,6 +62,8 @@ void addEntries(QMenu& menu, std::string_view chain, ConstructionTools& tools) {
             action->setEnabled(tools.canUndo());
         if (entry->tool == Tool::Redo)
             action->setEnabled(tools.canRedo());
+        if (entry->tool == Tool::Print || entry->tool == Tool::ExportPdf)
+            action->setEnabled(tools.canMakePage());
         const std::string_view target = entry->chain;
         QObject::connect(action, &QAction::triggered, &tools,
                          [&tools, target] { tools.trigger(target); });

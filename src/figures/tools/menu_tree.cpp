@@ -25,6 +25,8 @@ std::vector<MenuEntry> buildTree() {
         command("1-2", u"Annuler la dernière construction", Tool::Undo, 0, "Ctrl+Z"),
         command("1-3", u"Rétablir la construction annulée", Tool::Redo, 0, "Ctrl+Shift+Z"),
         command("1-4", u"Copier la figure comme image", Tool::CopyImage),
+        command("1-5", u"Imprimer\u2026", Tool::Print),
+        command("1-6", u"Exporter en PDF\u2026", Tool::ExportPdf),
 
         branch("2", u"Créer"),
         branch("2-1", u"Point"),

@@ -16,6 +16,8 @@ enum class Tool {
     Undo,
     Redo,
     CopyImage,
+    Print,
+    ExportPdf,
     Midpoint,
     Intersection,
     OrthogonalProjection,

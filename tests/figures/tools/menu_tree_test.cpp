@@ -49,7 +49,7 @@ TEST_P(FigureMenuTable, ExactlyTheseToolsRemain) {
         GTEST_SKIP() << "figure " << c.figure << " not available yet";
     const geometry::Figure& figure = bench.control->engineFigure();
     EXPECT_EQ(chainsOutsideMenuOne(figure), c.commands);
-    for (const char* one : {"1-1", "1-2", "1-3", "1-4"})
+    for (const char* one : {"1-1", "1-2", "1-3", "1-4", "1-5", "1-6"})
         EXPECT_TRUE(entryAvailable(*menuEntry(one), figure)) << one;
 
     // After any completion only menu 1 is left, and no tool can be started any more.
@@ -81,6 +81,8 @@ TEST(MenuTree, RequiredToolsHaveTheirNumbers) {
                                                {"1-2", Tool::Undo},
                                                {"1-3", Tool::Redo},
                                                {"1-4", Tool::CopyImage},
+                                               {"1-5", Tool::Print},
+                                               {"1-6", Tool::ExportPdf},
                                                {"2-1-9-2", Tool::AxialImage},
                                                {"2-1-9-3", Tool::CentralImage},
                                                {"2-2-3-1", Tool::Segment},
@@ -152,7 +154,13 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     EXPECT_EQ(titles(flat), QStringList({QStringLiteral(u"Revenir à la position de départ"),
                                          QStringLiteral(u"Annuler la dernière construction"),
                                          QStringLiteral(u"Rétablir la construction annulée"),
-                                         QStringLiteral(u"Copier la figure comme image")}));
+                                         QStringLiteral(u"Copier la figure comme image"),
+                                         QStringLiteral(u"Imprimer\u2026"),
+                                         QStringLiteral(u"Exporter en PDF\u2026")}));
+    // A figure that nobody prints for offers its page but cannot make it.
+    EXPECT_FALSE(flat.actions().at(4)->isEnabled());
+    EXPECT_FALSE(flat.actions().at(5)->isEnabled());
+    EXPECT_FALSE(one.tools->trigger("1-5"));
 
     QMenu menu;
     fillFigureMenu(menu, *fourteen.tools);

@@ -1,0 +1,133 @@
+// The printed page of an activity.
+#include "activities/activity_page.h"
+
+#include "activities/catalogue.h"
+#include "activities/figure_operations.h"
+#include "activities/palette_colours.h"
+#include "app/form1.h"
+#include "notation/painter_surface.h"
+#include "notation/proof_writer.h"
+#include "notation/typesetter.h"
+#include "platform/fonts.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace talvinor::activities {
+
+namespace {
+
+const QString comic = QStringLiteral("Comic Sans MS");
+constexpr platform::VbColor blanc = 0x00FFFFFFu;
+constexpr platform::VbColor bleuTexte = 0x00800000u;
+constexpr double tailleLaPlusGrande = 14.25;
+constexpr double tailleLaPlusPetite = 6.0;
+// Room kept under the figure for the proof, in lines of the panels' font.
+constexpr double lignesDeLaPreuve = 7.0;
+
+const QString soixanteSixA = QString(66, u'A');
+
+// The mesure the window quotes: what the live statements last wrote when the activity is shown,
+// else read afresh from its figure.
+double mesureCitee(Form1& form, std::int16_t numero) {
+    if (numero == form.NumExo && form.DerniereMesure >= 0.0)
+        return form.DerniereMesure;
+    figures::FigureControl& figure = form.Figure(numero);
+    FigureOperations& op = *form.Operations;
+    op.recharger_texte(figure, op.texte_actuel(figure));
+    return op.valeur_reelle(figure, nomDeLaMesure(numero));
+}
+
+// The largest size, in steps of 0.75 point as the layout takes them, at which 66 letters "A"
+// fit in the width.
+double tailleDesPanneaux(notation::Surface& essai, float largeur) {
+    double taille = tailleLaPlusGrande;
+    for (; taille > tailleLaPlusPetite; taille -= 0.75) {
+        essai.setFontSize(taille);
+        if (essai.TextWidth(soixanteSixA) <= largeur)
+            break;
+    }
+    essai.setFontSize(taille);
+    return taille;
+}
+
+// A panel of the page, in the screen's panels' colours on white paper.
+void prepare(notation::PainterSurface& panneau, double taille) {
+    panneau.setFontSize(taille);
+    panneau.setBackColor(blanc);
+    panneau.setForeColor(bleuTexte);
+}
+
+// Where the text written last ends: one line under the pen, in the device's units.
+double basDuTexte(notation::Surface& surface, double echelle) {
+    return (surface.CurrentY() + surface.TextHeight(QStringLiteral("|"))) * echelle;
+}
+
+} // namespace
+
+ContenuPage contenuPage(Form1& form, std::int16_t numero) {
+    const Activite& a = activite(numero);
+    ContenuPage page;
+    page.titre = u"Activité %1\u00A0: %2"_qs.arg(numero).arg(a.titre.trimmed());
+    if (form.LblNumAct(numero - 1).BackColor() != couleurResolu) {
+        page.consigne = a.consigne;
+        return page;
+    }
+    const QString m =
+        quoteUneMesure(numero) ? texteDeLaMesure(numero, mesureCitee(form, numero)) : QString();
+    page.preuve = textesResolus(numero, m);
+    page.consigne = page.preuve->hypothese;
+    return page;
+}
+
+QRectF zoneImprimable(const QPagedPaintDevice& device) {
+    const QRect paintable = device.pageLayout().paintRectPixels(device.logicalDpiY());
+    return QRectF(QPointF(0.0, 0.0), QSizeF(paintable.size()));
+}
+
+void dessinePage(QPainter& painter, const QRectF& zone, const ContenuPage& contenu,
+                 figures::FigureControl& figure) {
+    notation::PainterSurface essai(painter, zone.topLeft(), 1.0f, 1.0f, comic);
+    const double echelle = essai.scale();
+    const auto largeurZone = static_cast<float>(zone.width() / echelle);
+    const double taille = tailleDesPanneaux(essai, largeurZone);
+    const float largeur = std::min(largeurZone, essai.TextWidth(soixanteSixA));
+    const double ligne = essai.TextHeight(QStringLiteral("|")) * echelle;
+
+    painter.save();
+    QFont police = platform::vbFont(comic, taille * 1.5);
+    police.setBold(true);
+    painter.setFont(police);
+    painter.setPen(platform::toQColor(texteNormal));
+    const QRectF titre = painter.boundingRect(zone, Qt::TextWordWrap, contenu.titre);
+    painter.drawText(titre, Qt::TextWordWrap, contenu.titre);
+    painter.restore();
+    double y = titre.bottom() + 0.5 * ligne;
+
+    const auto reste = [&] { return static_cast<float>((zone.bottom() - y) / echelle); };
+    {
+        notation::PainterSurface hypo(painter, QPointF(zone.left(), y), largeur, reste(), comic);
+        prepare(hypo, taille);
+        notation::EcritConsigne(hypo, contenu.consigne);
+        y += basDuTexte(hypo, echelle) + 0.5 * ligne;
+    }
+
+    const double proportion =
+        figure.height() > 0 ? static_cast<double>(figure.width()) / figure.height() : 1.5;
+    const double reserve = contenu.preuve ? lignesDeLaPreuve * ligne : 0.0;
+    const double hauteurFigure =
+        std::max(0.0, std::min(zone.width() / proportion, zone.bottom() - y - reserve));
+    figure.paintFigure(painter, QRectF(zone.left(), y, zone.width(), hauteurFigure));
+    y += hauteurFigure + 0.5 * ligne;
+
+    if (!contenu.preuve)
+        return;
+    notation::PainterSurface donc(painter, QPointF(zone.left(), y), largeur, reste(), comic);
+    prepare(donc, taille);
+    ecritPreuve(*contenu.preuve, donc, [&donc](const QString& piece, std::int16_t Reprise) {
+        notation::EcritRésumé(donc, piece, Reprise);
+    });
+}
+
+} // namespace talvinor::activities
