@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace talvinor::figures {
 
@@ -120,7 +121,8 @@ void FigureControl::enterMode(std::unique_ptr<InteractionMode> mode) {
         applyPendingMode();
 }
 
-template <typename Handler> bool FigureControl::inMode(Handler handler) {
+template <typename Handler>
+bool FigureControl::inMode(Handler handler) {
     // A mode lives until every one of its running handlers has returned, whatever mode it enters:
     // a handler may open a dialog whose event loop runs further handlers.
     ++handlersRunning_;
@@ -180,6 +182,12 @@ std::vector<Highlight> FigureControl::highlights() {
 }
 
 bool FigureControl::event(QEvent* e) {
+    // The tooltip tells how to activate the figure: an active one keeps it to itself.
+    if (e->type() == QEvent::ToolTip && hasFocus()) {
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
     // Tab and Shift+Tab choose among the figure's points instead of leaving the figure.
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
@@ -231,6 +239,7 @@ void FigureControl::leaveEvent(QEvent* e) {
 }
 
 void FigureControl::focusInEvent(QFocusEvent* e) {
+    QToolTip::hideText();
     update();
     QWidget::focusInEvent(e);
 }
