@@ -3,6 +3,7 @@
 #include "figures/engine_text.h"
 #include "figures/tools/construction_mode.h"
 #include "figures/tools/construction_overlay.h"
+#include "figures/tools/figure_image.h"
 #include "figures/tools/figure_menu.h"
 #include "figures/tools/name_dialog.h"
 
@@ -218,11 +219,11 @@ void ConstructionTools::copyImage() {
     const bool shown = button_->isVisible();
     button_->hide();
     overlay_->hide();
-    const QPixmap image = control_.grab();
+    const QImage image = figureImage(control_);
     overlay_->show();
     button_->setVisible(shown);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setPixmap(image);
+        clipboard->setImage(image);
 }
 
 std::vector<TransformationChoice> ConstructionTools::transformations() const {
@@ -280,9 +281,13 @@ bool ConstructionTools::eventFilter(QObject* watched, QEvent* event) {
             message_.clear();
             overlay_->update();
         }
+        const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+        if (e->key() == Qt::Key_C && mods == Qt::ControlModifier) {
+            copyImage();
+            return true;
+        }
         if (e->key() != Qt::Key_Z)
             return false;
-        const auto mods = e->modifiers() & ~Qt::KeypadModifier;
         if (mods == Qt::ControlModifier) {
             undo();
             return true;

@@ -24,7 +24,7 @@ std::vector<MenuEntry> buildTree() {
         command("1-1", u"Revenir à la position de départ", Tool::RestoreStart, 0, "R"),
         command("1-2", u"Annuler la dernière construction", Tool::Undo, 0, "Ctrl+Z"),
         command("1-3", u"Rétablir la construction annulée", Tool::Redo, 0, "Ctrl+Shift+Z"),
-        command("1-4", u"Copier la figure comme image", Tool::CopyImage),
+        command("1-4", u"Copier la figure comme image", Tool::CopyImage, 0, "Ctrl+C"),
 
         branch("2", u"Créer"),
         branch("2-1", u"Point"),
