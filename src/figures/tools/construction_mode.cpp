@@ -1,5 +1,6 @@
 #include "figures/tools/construction_mode.h"
 
+#include "figures/interaction/pointer_reach.h"
 #include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tools.h"
 
@@ -19,7 +20,7 @@ std::optional<std::string> ConstructionMode::objectAt(QPointF pixel) {
         return std::nullopt;
     return pickObject(host().drawItems(), host().figure(), tools_.pupilObjects(), *kind,
                       tools_.picks(), host().viewMapping(), host().widget().size(), pixel,
-                      host().sceneMetrics().pickRadius);
+                      pointerReach(host().widget(), host().sceneMetrics().pickRadius));
 }
 
 bool ConstructionMode::mousePress(QMouseEvent& event) {
