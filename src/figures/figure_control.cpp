@@ -32,6 +32,7 @@ QString FigureControl::textedelafigure() const {
 void FigureControl::setTextedelafigure(const QString& text) {
     text_ = text;
     refit_ = true;
+    held_.clear();
     recharger_texte(text);
 }
 
@@ -71,6 +72,9 @@ double FigureControl::valeur_reelle(const QString& name) {
 }
 
 void FigureControl::textChanged() {
+    held_.update(figure_);
+    if (selected_ && held_.holds(*selected_))
+        selected_.reset();
     itemsStale_ = true;
     scene_.reset();
     // Lines sent and reloads (the live statements' timer reloads every 400 ms) keep the
@@ -82,6 +86,7 @@ void FigureControl::textChanged() {
 const std::vector<geometry::DrawItem>& FigureControl::drawItems() {
     if (itemsStale_) {
         items_ = figure_.drawItems();
+        held_.hide(items_);
         itemsStale_ = false;
     }
     return items_;

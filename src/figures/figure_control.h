@@ -3,6 +3,7 @@
 #include "figures/drawing/label_sprites.h"
 #include "figures/drawing/scene.h"
 #include "figures/drawing/view_mapping.h"
+#include "figures/interaction/held_handles.h"
 #include "figures/interaction/interaction_mode.h"
 #include "geometry/figure.h"
 #include "platform/twip_geometry.h"
@@ -95,7 +96,8 @@ private:
 
     void textChanged(); // after the engine's text was changed from outside
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
-    template <typename Handler> bool inMode(Handler handler);
+    template <typename Handler>
+    bool inMode(Handler handler);
     void applyPendingMode();
     std::vector<Highlight> highlights();
 
@@ -105,6 +107,7 @@ private:
     int handlersRunning_ = 0;
     ConstructionTools* tools_; // a child of the control
     std::optional<std::string> selected_;
+    HeldHandles held_;
 
     std::vector<geometry::DrawItem> items_;
     bool itemsStale_ = true;
