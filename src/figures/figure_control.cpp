@@ -34,10 +34,12 @@ void FigureControl::setTextedelafigure(const QString& text) {
     refit_ = true;
     held_.clear();
     recharger_texte(text);
+    tools_->newFigure();
 }
 
 void FigureControl::ajouter_texte(const QString& lines) {
     diagnostics_.clear();
+    tools_->changedByProgram();
     if (const auto why = figure_.add(toEngine(lines)))
         diagnostics_.append(fromEngine(why->text()));
     textChanged();
@@ -58,7 +60,11 @@ QString FigureControl::texte_actuel() const {
 
 void FigureControl::recharger_texte(const QString& text) {
     diagnostics_.clear();
-    for (const geometry::Diagnostic& why : figure_.load(toEngine(text)))
+    const std::string engineText = toEngine(text);
+    // The live statements reload the figure from its own text: that changes nothing.
+    if (engineText != figure_.text())
+        tools_->changedByProgram();
+    for (const geometry::Diagnostic& why : figure_.load(engineText))
         diagnostics_.append(fromEngine(why.text()));
     textChanged();
 }
@@ -165,6 +171,14 @@ void FigureControl::figureChanged() {
 
 void FigureControl::lookChanged() {
     update();
+}
+
+void FigureControl::movesBegin(const PupilMove& move) {
+    tools_->movesBegin(move);
+}
+
+void FigureControl::movesEnd(bool givenBack) {
+    tools_->movesEnd(givenBack);
 }
 
 std::vector<Highlight> FigureControl::highlights() {

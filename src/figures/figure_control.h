@@ -93,6 +93,8 @@ private:
     void selectPoint(std::optional<std::string> point) override;
     void figureChanged() override;
     void lookChanged() override;
+    void movesBegin(const PupilMove& move) override;
+    void movesEnd(bool givenBack) override;
 
     void textChanged(); // after the engine's text was changed from outside
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.

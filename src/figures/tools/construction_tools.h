@@ -43,6 +43,15 @@ public:
     bool trigger(std::string_view chain);
     bool run(const MenuEntry& entry);
 
+    // The pupil's moves of points join the history, one step per gesture (see ModeHost).
+    void movesBegin(const PupilMove& move);
+    void movesEnd(bool givenBack = false);
+    // The program changed the figure (the completion's lines, another text): nothing done
+    // before can be undone, and the history stays closed from then on.
+    void changedByProgram();
+    // A new figure: an empty history, open.
+    void newFigure();
+
     // Menu 1.
     void restoreStart();
     bool canUndo() const;
@@ -111,6 +120,9 @@ private:
     bool changeable(const std::string& object) const;
     void restore(const FigureSnapshot& snapshot);
     FigureSnapshot snapshot() const;
+    void record(UndoStep step);
+    // Whether a free point stands elsewhere than in the figure of that text.
+    bool pointsMoved(const std::string& beforeText) const;
     void prunePupilObjects();
     void placeChildren();
     void refresh();
@@ -119,6 +131,12 @@ private:
     QWidget& control_;
     std::set<std::string> pupil_;
     UndoHistory history_;
+    bool historyClosed_ = false;
+    // The gesture under way and what the figure was before it.
+    std::optional<std::pair<PupilMove, FigureSnapshot>> moving_;
+    // The point whose arrow steps the newest step of the history gathers, while nothing else
+    // happens in between.
+    std::optional<std::string> arrowBurst_;
     std::optional<Running> running_;
     std::optional<std::string> hovered_;
     QString message_;
