@@ -24,8 +24,11 @@ QString textOf(std::u16string_view s) {
 }
 
 std::optional<QString> dialogName(const geometry::Figure& figure, QWidget& control,
-                                  const QString& question, const QString& proposal) {
+                                  const QString& question, const QString& proposal,
+                                  std::vector<QRect> keepClear) {
     NameDialog dialog(figure, question, proposal, &control);
+    dialog.placeAway(QRect(control.mapToGlobal(QPoint(0, 0)), control.size()),
+                     std::move(keepClear));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return QString::fromStdString(dialog.acceptedName());
@@ -50,7 +53,7 @@ ConstructionTools::ConstructionTools(ModeHost& host)
     : QObject(&host.widget()), host_(host), control_(host.widget()),
       button_(new QToolButton(&control_)), overlay_(new ConstructionOverlay(*this, &control_)) {
     askName_ = [this](const QString& question, const QString& proposal) {
-        return dialogName(figure(), control_, question, proposal);
+        return dialogName(figure(), control_, question, proposal, pickedOnScreen());
     };
     chooseTransformation_ = [this](const std::vector<TransformationChoice>& choices) {
         return menuChoice(control_, choices);
@@ -224,6 +227,22 @@ void ConstructionTools::copyImage() {
     button_->setVisible(shown);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setImage(image);
+}
+
+std::vector<QRect> ConstructionTools::pickedOnScreen() {
+    std::vector<QRect> out;
+    const double pad = host_.sceneMetrics().pickRadius;
+    for (const std::string& name : picks()) {
+        const auto item = figure().item(name);
+        if (!item)
+            continue;
+        const QRectF box = objectOutline(*item, host_.viewMapping(), control_.size(), pad)
+                               .boundingRect()
+                               .adjusted(-pad, -pad, pad, pad);
+        out.emplace_back(control_.mapToGlobal(box.topLeft().toPoint()),
+                         control_.mapToGlobal(box.bottomRight().toPoint()));
+    }
+    return out;
 }
 
 std::vector<TransformationChoice> ConstructionTools::transformations() const {

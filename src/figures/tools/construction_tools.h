@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -124,6 +125,8 @@ private:
     // Whether a free point stands elsewhere than in the figure of that text.
     bool pointsMoved(const std::string& beforeText) const;
     void prunePupilObjects();
+    // Where the objects taken by the tool in use lie on the screen.
+    std::vector<QRect> pickedOnScreen();
     void placeChildren();
     void refresh();
 
