@@ -35,6 +35,7 @@ bool ConstructionMode::mousePress(QMouseEvent& event) {
 bool ConstructionMode::mouseMove(QMouseEvent& event) {
     const auto object = objectAt(event.position());
     host().showPointer(object ? Qt::PointingHandCursor : Qt::CrossCursor);
+    tools_.follow(event.position());
     tools_.hover(object);
     return true;
 }
@@ -52,6 +53,7 @@ bool ConstructionMode::keyPress(QKeyEvent& event) {
 }
 
 void ConstructionMode::pointerLeft() {
+    tools_.follow(std::nullopt);
     tools_.hover(std::nullopt);
 }
 

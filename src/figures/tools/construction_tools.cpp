@@ -150,6 +150,22 @@ void ConstructionTools::hover(std::optional<std::string> object) {
     overlay_->update();
 }
 
+void ConstructionTools::follow(std::optional<QPointF> pixel) {
+    if (pixel == pointer_)
+        return;
+    pointer_ = pixel;
+    overlay_->update();
+}
+
+const std::vector<geometry::DrawItem>& ConstructionTools::preview() {
+    static const std::vector<geometry::DrawItem> none;
+    if (!running_ || (!pointer_ && !hovered_))
+        return none;
+    const geometry::Vec2 at = host_.viewMapping().toPlane(pointer_.value_or(QPointF()));
+    return preview_.items(figure(), *running_->entry->tool, running_->picks, currentKind(),
+                          hovered_, at);
+}
+
 void ConstructionTools::pick(const std::string& object) {
     if (!running_ || !currentKind())
         return;

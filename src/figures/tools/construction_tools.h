@@ -2,6 +2,7 @@
 
 #include "figures/interaction/interaction_mode.h"
 #include "figures/tools/construction_picker.h"
+#include "figures/tools/construction_preview.h"
 #include "figures/tools/construction_tool.h"
 #include "figures/tools/menu_tree.h"
 #include "figures/tools/undo_history.h"
@@ -74,6 +75,11 @@ public:
 
     // Called by the constructing mode.
     void hover(std::optional<std::string> object);
+    // Where the pointer is over the figure, in its pixels; nothing once it has left.
+    void follow(std::optional<QPointF> pixel);
+    // The objects the tool in use is building, as they would be made now (see
+    // ConstructionPreview).
+    const std::vector<geometry::DrawItem>& preview();
     // Takes the object for the current step; the last step completes the tool.
     void pick(const std::string& object);
     // Leaves the tool; nothing changes in the figure.
@@ -142,6 +148,8 @@ private:
     std::optional<std::string> arrowBurst_;
     std::optional<Running> running_;
     std::optional<std::string> hovered_;
+    std::optional<QPointF> pointer_;
+    ConstructionPreview preview_;
     QString message_;
     NameAsker askName_;
     TransformationChooser chooseTransformation_;
