@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "activities/catalogue.h"
+#include "activities/check_acknowledgement.h"
 #include "activities/figure_operations.h"
 #include "app/app_icon.h"
 #include "figures/scripts/figure_scripts.h"
@@ -158,6 +159,7 @@ void Form1::buildControls() {
     CmdTest->setBackColor(0x00FFCCC8u);
     CmdTest->setFontSize(8.25);
     CmdTest->Move(3480, 5100, 2595, 375);
+    AccuseTest = new activities::CheckAcknowledgement(this);
 
     connect(CommandRéduire, &QAbstractButton::clicked, this, [this] { CommandRéduire_Click(); });
     connect(CommandAgrandir, &QAbstractButton::clicked, this, [this] { CommandAgrandir_Click(); });
