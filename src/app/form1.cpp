@@ -6,6 +6,7 @@
 #include "app/app_icon.h"
 #include "figures/scripts/figure_scripts.h"
 #include "platform/fonts.h"
+#include "platform/title_bar_hints.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ notation::PictureBox* boiteImage(QWidget* parent, const Rectangle& place, platfo
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     // Title bar with the caption only: the window's own buttons replace the system's.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    new platform::TitleBarHints(this);
     setWindowTitle(QStringLiteral("Talvinor"));
     setWindowIcon(talvinorIcon());
     setFont(platform::vbFont(comic, 8.25));
