@@ -40,10 +40,14 @@ bool TitleBarHints::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TitleBarHints::write() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window_.internalWinId())
+    // Only the xcb platform's windows are X11 windows (the offscreen one may hold a connection
+    // of its own).
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window_.internalWinId())
         return;
-    xcb_connection_t* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || xcb_connection_has_error(connection))
+        return;
     static constexpr char name[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
