@@ -95,12 +95,13 @@ void ConstructionTools::restoreStart() {
     movesEnd();
 }
 
+// Nothing is taken back while the pupil is still moving a point.
 bool ConstructionTools::canUndo() const {
-    return !historyClosed_ && history_.canUndo();
+    return !historyClosed_ && !moving_ && history_.canUndo();
 }
 
 bool ConstructionTools::canRedo() const {
-    return !historyClosed_ && history_.canRedo();
+    return !historyClosed_ && !moving_ && history_.canRedo();
 }
 
 bool ConstructionTools::undo() {
