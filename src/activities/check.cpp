@@ -1,4 +1,5 @@
 // The check of the pupil's drawing by the figure's own test statements.
+#include "activities/check_acknowledgement.h"
 #include "activities/figure_operations.h"
 #include "activities/palette_colours.h"
 #include "app/form1.h"
@@ -75,9 +76,11 @@ void Form1::CmdTest_Click() {
         CmdTest->setCaption(QStringLiteral("Tester à nouveau le dessin"));
         figure.Tag = CmdTest->Caption();
         CmdTest->setVisible(true);
+        AccuseTest->acknowledge(figure.geometry(), false);
         return;
     }
     LblNumAct(NumExo - 1).setBackColor(couleurResolu);
+    AccuseTest->acknowledge(figure.geometry(), true);
     CompleteExo();
     ChargeExo();
 }

@@ -2,10 +2,12 @@
 
 #include "activities/activity_print.h"
 #include "activities/catalogue.h"
+#include "activities/check_acknowledgement.h"
 #include "activities/figure_operations.h"
 #include "app/app_icon.h"
 #include "figures/scripts/figure_scripts.h"
 #include "platform/fonts.h"
+#include "platform/title_bar_hints.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -71,6 +73,7 @@ notation::PictureBox* boiteImage(QWidget* parent, const Rectangle& place, platfo
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     // Title bar with the caption only: the window's own buttons replace the system's.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    new platform::TitleBarHints(this);
     setWindowTitle(QStringLiteral("Talvinor"));
     setWindowIcon(talvinorIcon());
     setFont(platform::vbFont(comic, 8.25));
@@ -162,6 +165,7 @@ void Form1::buildControls() {
     CmdTest->setBackColor(0x00FFCCC8u);
     CmdTest->setFontSize(8.25);
     CmdTest->Move(3480, 5100, 2595, 375);
+    AccuseTest = new activities::CheckAcknowledgement(this);
 
     connect(CommandRéduire, &QAbstractButton::clicked, this, [this] { CommandRéduire_Click(); });
     connect(CommandAgrandir, &QAbstractButton::clicked, this, [this] { CommandAgrandir_Click(); });

@@ -18,6 +18,7 @@
 namespace talvinor {
 
 namespace activities {
+class CheckAcknowledgement;
 class FigureOperations;
 class WritingObserver;
 } // namespace activities
@@ -50,6 +51,8 @@ public:
     notation::PictureBox* PictHypo = nullptr;
     platform::VbTimer* Timer1 = nullptr;
     platform::GraphicalButton* CmdTest = nullptr;
+    // Lights briefly around the figure at every check (src/activities/check.cpp).
+    activities::CheckAcknowledgement* AccuseTest = nullptr;
 
     // The window's outer Left/Top/Width/Height, WindowState and ScaleWidth/ScaleHeight in twips.
     platform::WindowFrame* Fenetre = nullptr;

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace talvinor::figures {
 
@@ -34,11 +35,14 @@ QString FigureControl::textedelafigure() const {
 void FigureControl::setTextedelafigure(const QString& text) {
     text_ = text;
     refit_ = true;
+    held_.clear();
     recharger_texte(text);
+    tools_->newFigure();
 }
 
 void FigureControl::ajouter_texte(const QString& lines) {
     diagnostics_.clear();
+    tools_->changedByProgram();
     if (const auto why = figure_.add(toEngine(lines)))
         diagnostics_.append(fromEngine(why->text()));
     textChanged();
@@ -59,7 +63,11 @@ QString FigureControl::texte_actuel() const {
 
 void FigureControl::recharger_texte(const QString& text) {
     diagnostics_.clear();
-    for (const geometry::Diagnostic& why : figure_.load(toEngine(text)))
+    const std::string engineText = toEngine(text);
+    // The live statements reload the figure from its own text: that changes nothing.
+    if (engineText != figure_.text())
+        tools_->changedByProgram();
+    for (const geometry::Diagnostic& why : figure_.load(engineText))
         diagnostics_.append(fromEngine(why.text()));
     textChanged();
 }
@@ -73,6 +81,9 @@ double FigureControl::valeur_reelle(const QString& name) {
 }
 
 void FigureControl::textChanged() {
+    held_.update(figure_);
+    if (selected_ && held_.holds(*selected_))
+        selected_.reset();
     itemsStale_ = true;
     scene_.reset();
     // Lines sent and reloads (the live statements' timer reloads every 400 ms) keep the
@@ -84,6 +95,7 @@ void FigureControl::textChanged() {
 const std::vector<geometry::DrawItem>& FigureControl::drawItems() {
     if (itemsStale_) {
         items_ = figure_.drawItems();
+        held_.hide(items_);
         itemsStale_ = false;
     }
     return items_;
@@ -172,6 +184,14 @@ void FigureControl::lookChanged() {
     update();
 }
 
+void FigureControl::movesBegin(const PupilMove& move) {
+    tools_->movesBegin(move);
+}
+
+void FigureControl::movesEnd(bool givenBack) {
+    tools_->movesEnd(givenBack);
+}
+
 std::vector<Highlight> FigureControl::highlights() {
     std::vector<Highlight> out;
     const auto spotOf = [&](const std::string& name) -> std::optional<QPointF> {
@@ -194,6 +214,12 @@ std::vector<Highlight> FigureControl::highlights() {
 bool FigureControl::event(QEvent* e) {
     if (pointer_ && pointer_->handle(*e))
         return true;
+    // The tooltip tells how to activate the figure: an active one keeps it to itself.
+    if (e->type() == QEvent::ToolTip && hasFocus()) {
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
     // Tab and Shift+Tab choose among the figure's points instead of leaving the figure.
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
@@ -245,6 +271,7 @@ void FigureControl::leaveEvent(QEvent* e) {
 }
 
 void FigureControl::focusInEvent(QFocusEvent* e) {
+    QToolTip::hideText();
     update();
     QWidget::focusInEvent(e);
 }

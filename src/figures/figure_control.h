@@ -3,6 +3,7 @@
 #include "figures/drawing/label_sprites.h"
 #include "figures/drawing/scene.h"
 #include "figures/drawing/view_mapping.h"
+#include "figures/interaction/held_handles.h"
 #include "figures/interaction/interaction_mode.h"
 #include "figures/tools/page_request.h"
 #include "geometry/figure.h"
@@ -102,6 +103,8 @@ private:
     void selectPoint(std::optional<std::string> point) override;
     void figureChanged() override;
     void lookChanged() override;
+    void movesBegin(const PupilMove& move) override;
+    void movesEnd(bool givenBack) override;
 
     void textChanged(); // after the engine's text was changed from outside
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
@@ -117,6 +120,7 @@ private:
     ConstructionTools* tools_; // a child of the control
     std::optional<std::string> selected_;
     PointerTranslator* pointer_ = nullptr; // a child of the control: touch and pen
+    HeldHandles held_;
 
     std::vector<geometry::DrawItem> items_;
     bool itemsStale_ = true;

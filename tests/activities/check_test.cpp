@@ -1,4 +1,5 @@
 #include "activities/catalogue.h"
+#include "activities/check_acknowledgement.h"
 #include "form_fixture.h"
 
 #include <QStringList>
@@ -196,6 +197,33 @@ INSTANTIATE_TEST_SUITE_P(AllButNineAndTen, CheckedActivity,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15));
 
 class Check : public FormTest {};
+
+// Every check is acknowledged around the figure, a second failed one as plainly as the first,
+// and briefly: the rim lies outside the figure, writes no text and fades out by itself.
+TEST_F(Check, EachCheckLightsTheRimAroundTheFigureAndChangesNoText) {
+    activities::CheckAcknowledgement& accuse = *form->AccuseTest;
+    EXPECT_FALSE(accuse.lit());
+    const QRect figure = form->Figure(1).geometry();
+    operations->defaultResult = 1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        clearRecords();
+        clickTest();
+        ASSERT_TRUE(accuse.lit()) << attempt;
+        EXPECT_FALSE(accuse.passed());
+        EXPECT_TRUE(writer.texts.empty());
+        EXPECT_EQ(form->CmdTest->Caption(), u"Tester à nouveau le dessin"_qs);
+        EXPECT_TRUE(accuse.geometry().contains(figure));
+        EXPECT_FALSE(accuse.mask().translated(accuse.pos()).intersects(figure));
+        EXPECT_GT(accuse.colour().alphaF(), 0.9f);
+        accuse.finish();
+        EXPECT_FALSE(accuse.lit());
+    }
+    operations->defaultResult = 0;
+    clickTest();
+    EXPECT_TRUE(accuse.lit());
+    EXPECT_TRUE(accuse.passed());
+    EXPECT_NE(accuse.colour().rgb(), QColor(255, 130, 0).rgb());
+}
 
 TEST_F(Check, ObservationActivitiesAskNothingAndSendOnlyTheOptionsAndTheReload) {
     for (const int n : {9, 10}) {

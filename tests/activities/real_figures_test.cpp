@@ -7,7 +7,9 @@
 #include "form_fixture.h"
 #include "geometry/figure.h"
 
+#include <QKeyEvent>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -32,6 +34,11 @@ double distance(geometry::Vec2 a, geometry::Vec2 b) {
 void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, widget.mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+void pressKey(QWidget& widget, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &event);
 }
 
@@ -187,8 +194,7 @@ TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
     for (const char* option : {"2", "3", "4", "5", "6", "2-1-1", "5-2"})
         EXPECT_TRUE(form->Figure(n).engineFigure().optionForbidden(option)) << option;
     for (const ToolStep& step : d.constructions) {
-        EXPECT_FALSE(form->Figure(n).tools().trigger(step.chain))
-            << step.chain;
+        EXPECT_FALSE(form->Figure(n).tools().trigger(step.chain)) << step.chain;
         if (*step.name) {
             EXPECT_TRUE(form->Figure(n).engineFigure().item(step.name)) << step.name;
         }
@@ -211,6 +217,9 @@ protected:
     }
 };
 
+// Once B is held, nothing behind it can be taken: a press on B takes nothing, its handle B1
+// stays under it and is no longer drawn, neither after A is dragged nor after R, and the
+// keyboard never chooses it.
 TEST_F(RealCompletion, SegmentDrawnAndBFrozenInTheMirrorActivities) {
     for (const int n : {1, 2, 5, 6}) {
         figures::FigureControl& f = solve(n);
@@ -219,10 +228,52 @@ TEST_F(RealCompletion, SegmentDrawnAndBFrozenInTheMirrorActivities) {
         const auto b = f.engineFigure().freePoint("B");
         ASSERT_TRUE(b) << n;
         EXPECT_FALSE(b->movable) << n;
-        // The pupil's attempt to drag B moves nothing.
+        const auto handle = [&] { return f.engineFigure().freePoint("B1")->position; };
+        const geometry::Vec2 handleBefore = handle();
+        const auto handleDrawn = [&] {
+            const auto& marks = f.scene().marks;
+            return std::any_of(marks.begin(), marks.end(),
+                               [](const figures::Scene::Mark& m) { return m.point == "B1"; });
+        };
+        const QPointF onB = f.view().toPixel(*placeOf(f, "B"));
+        sendMouse(f, QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
+        EXPECT_NE(f.cursor().shape(), Qt::OpenHandCursor) << n;
+        sendMouse(f, QEvent::MouseButtonPress, onB, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_FALSE(f.isDragging()) << n;
+        sendMouse(f, QEvent::MouseButtonRelease, onB, Qt::LeftButton, Qt::NoButton);
         const geometry::Vec2 avant = *placeOf(f, "B");
         drag(f, avant, {avant.x + 1.0, avant.y - 0.5});
         EXPECT_LT(distance(*placeOf(f, "B"), avant), 1e-9) << n;
+        EXPECT_EQ(distance(handle(), handleBefore), 0.0) << n;
+        EXPECT_FALSE(handleDrawn()) << n;
+
+        // A still moves, and B with it as its image; the handle is seen nowhere.
+        const geometry::Vec2 a = *placeOf(f, "A");
+        drag(f, a, {a.x + 0.3, a.y - 0.2});
+        EXPECT_GT(distance(*placeOf(f, "A"), a), 0.05) << n;
+        EXPECT_LT(distance(*placeOf(f, "B"), *placeOf(f, "A'")), 1e-9) << n;
+        EXPECT_FALSE(handleDrawn()) << n;
+        pressKey(f, Qt::Key_R);
+        EXPECT_FALSE(handleDrawn()) << n;
+        for (int i = 0; i < 6; ++i) {
+            pressKey(f, Qt::Key_Tab);
+            EXPECT_NE(f.keyboardPoint(), std::optional<std::string>("B1")) << n;
+        }
+    }
+}
+
+// The figures whose point is glued to a handle that nothing holds keep it movable once solved.
+TEST_F(RealCompletion, GluedPointsThatNothingHoldsStillMove) {
+    for (const int n : {4, 8, 9, 10}) {
+        figures::FigureControl& f = solve(n);
+        const geometry::Vec2 c = *placeOf(f, "C");
+        const QPointF at = f.view().toPixel(c);
+        sendMouse(f, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        sendMouse(f, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_TRUE(f.isDragging()) << n;
+        sendMouse(f, QEvent::MouseMove, at + QPointF(12, 9), Qt::NoButton, Qt::LeftButton);
+        sendMouse(f, QEvent::MouseButtonRelease, at + QPointF(12, 9), Qt::LeftButton, Qt::NoButton);
+        EXPECT_GT(distance(*placeOf(f, "C"), c), 1e-6) << n;
     }
 }
 

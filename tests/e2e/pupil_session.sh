@@ -89,23 +89,34 @@ find_window() {
 wait_until 30 find_window || fail "no window named Talvinor appeared"
 echo "window $window found after $((SECONDS - started)) s"
 
-# The title bar carries the caption only: the window asks for no minimise, maximise or close
-# function (Motif hints), and the window manager offers none of those actions.
+# The window asks for a title bar and a border only (Motif hints): moving and resizing are its
+# only functions, and its decorations are the border, its resize handles and the title, with
+# neither menu nor minimise nor maximise button. Window managers that read the functions drop
+# their own buttons (fluxbox 1.3 drops minimise and close, not maximise); openbox 3.6 reads only
+# whether there is a title bar and a border, and still draws its buttons and offers those
+# actions, which the test reports without failing.
 hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
 echo "$hints"
-[[ "$hints" =~ =\ *([0-9x]+),\ *([0-9x]+),\ *([0-9x]+) ]] || fail "the window gives no Motif hints"
+[[ "$hints" =~ =\ *(0x[0-9a-f]+|[0-9]+),\ *(0x[0-9a-f]+|[0-9]+),\ *(0x[0-9a-f]+|[0-9]+) ]] ||
+    fail "the window gives no Motif hints"
 flags=$((BASH_REMATCH[1])) functions=$((BASH_REMATCH[2])) decorations=$((BASH_REMATCH[3]))
 ((flags & 1)) || fail "the window does not restrict its functions"
-((functions & 0x39)) && fail "the window allows minimise, maximise or close (functions $functions)"
-((flags & 2)) && ! ((decorations & 0x8)) && fail "the window asks for no title bar"
+((functions == 0x6)) || fail "the window allows more than moving and resizing (functions $functions)"
+((flags & 2)) || fail "the window leaves its decorations to the window manager"
+((decorations == 0xe)) ||
+    fail "the window asks for more or less than its title, border and handles ($decorations)"
 allowed_actions() { xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q '='; }
 wait_until 10 allowed_actions || fail "openbox did not manage the window"
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 echo "$actions"
+for action in MINIMIZE MAXIMIZE_VERT CLOSE; do
+    [[ "$actions" == *_NET_WM_ACTION_$action* ]] && echo "openbox still offers $action"
+done
 framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='; }
 wait_until 10 framed || fail "openbox gave the window no frame"
 read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 ((ft > fb)) || fail "the frame has no title bar (extents $fl $fr $ft $fb)"
+((fl > 0 && fr > 0 && fb > 0)) || fail "the frame has no border (extents $fl $fr $ft $fb)"
 
 # read_geometry: the client area's origin and size, the frame around it, and the scale k of the
 # layout, read afresh from the X server.

@@ -1,6 +1,8 @@
 #include "figure_fixture.h"
 #include "platform/twips.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace talvinor::figures {
@@ -14,6 +16,30 @@ TEST(FigureControl, PersistedPropertiesAndTooltip) {
     EXPECT_TRUE(control.Tag.isEmpty());
     control.setNumero_provisoire_pour_imprimer(QStringLiteral("07"));
     EXPECT_EQ(control.numero_provisoire_pour_imprimer(), QStringLiteral("07"));
+}
+
+// The tooltip asks the pupil to click the figure: it shows over an inactive figure only, and
+// goes once the figure is active.
+TEST(FigureControl, TooltipShowsOnlyWhileTheFigureIsNotActive) {
+    auto control = testing_support::loadedFigure(1, QSize(600, 400));
+    if (!control)
+        GTEST_SKIP() << "figure 1 not available yet";
+    QApplication::setActiveWindow(control.get());
+    const auto askTooltip = [&] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(30, 30), control->mapToGlobal(QPoint(30, 30)));
+        QApplication::sendEvent(control.get(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    control->clearFocus();
+    EXPECT_EQ(askTooltip(), control->toolTip());
+    control->setFocus();
+    ASSERT_TRUE(control->hasFocus());
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(askTooltip().isEmpty());
+    EXPECT_EQ(control->toolTip(), QStringLiteral(" Clique sur la figure pour l'activer "));
+    control->clearFocus();
+    EXPECT_EQ(askTooltip(), control->toolTip());
+    QToolTip::hideText();
 }
 
 TEST(FigureControl, MovesInTwipsAndFitsTheFigureAgain) {

@@ -71,7 +71,11 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
     }
     for (const Scene::Mark& mark : scene.marks)
         paintMark(painter, mark, metrics);
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // Device pixels per pixel of the control: the screen's ratio, or more when the control is
+    // rendered into a finer image (the copied figure).
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = std::max(painter.device() ? painter.device()->devicePixelRatioF() : 1.0,
+                                 std::hypot(toDevice.m11(), toDevice.m12()));
     for (const Scene::Label& label : scene.labels) {
         if (sprites) {
             const LabelSprites::Sprite& sprite =

@@ -34,12 +34,13 @@ bool DraggingMode::keyPress(QKeyEvent& event) {
     if (event.key() == Qt::Key_Escape) {
         host().figure().moveFreePoint(point_, start_.x, start_.y);
         host().figureChanged();
-        finish();
+        finish(true);
     }
     return true;
 }
 
-void DraggingMode::finish() {
+void DraggingMode::finish(bool givenBack) {
+    host().movesEnd(givenBack);
     host().showPointer(Qt::OpenHandCursor);
     host().enterMode(std::make_unique<NormalMode>(host(), point_));
     host().lookChanged();

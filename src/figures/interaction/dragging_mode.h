@@ -22,7 +22,7 @@ public:
     const std::string& point() const { return point_; }
 
 private:
-    void finish();
+    void finish(bool givenBack = false);
 
     std::string point_;
     geometry::Vec2 grabOffset_;

@@ -18,6 +18,13 @@ namespace talvinor::figures {
 
 class InteractionMode;
 
+// A gesture by which the pupil moves points, taken back as one step.
+struct PupilMove {
+    enum class Kind { Drag, Arrow, Restore };
+    Kind kind = Kind::Drag;
+    std::string point; // the point dragged or stepped; empty for the memorised position
+};
+
 // What a mode may use of the control that hosts it.
 class ModeHost {
 public:
@@ -39,6 +46,10 @@ public:
     virtual void figureChanged() = 0;
     // Only the look changed (highlight, pointer).
     virtual void lookChanged() = 0;
+    // Around the moves of one gesture of the pupil, so that it can be undone: before its first
+    // move and once it is over; given back, it leaves nothing to undo.
+    virtual void movesBegin(const PupilMove& move) = 0;
+    virtual void movesEnd(bool givenBack = false) = 0;
 };
 
 // One way of answering the pupil's mouse and keys: moving points (normal, dragging), and

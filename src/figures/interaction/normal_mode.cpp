@@ -40,6 +40,7 @@ bool NormalMode::mousePress(QMouseEvent& event) {
     const geometry::Vec2 under = host().viewMapping().toPlane(event.position());
     const geometry::Vec2 offset{point->position.x - under.x, point->position.y - under.y};
     host().selectPoint(point->name);
+    host().movesBegin({PupilMove::Kind::Drag, point->name});
     host().showPointer(Qt::ClosedHandCursor);
     host().enterMode(std::make_unique<DraggingMode>(host(), point->name, offset, point->position));
     host().lookChanged();
@@ -101,7 +102,9 @@ bool NormalMode::nudge(double dx, double dy, bool fine) {
         return chooseNext(true);
     }
     const double step = arrowStepLength(host().viewMapping(), fine);
+    host().movesBegin({PupilMove::Kind::Arrow, at->name});
     host().figure().moveFreePoint(at->name, at->position.x + dx * step, at->position.y + dy * step);
+    host().movesEnd();
     host().figureChanged();
     return true;
 }
@@ -124,8 +127,10 @@ bool NormalMode::keyPress(QKeyEvent& event) {
     case Qt::Key_R:
         if (event.modifiers() & ~Qt::ShiftModifier)
             return false;
+        host().movesBegin({PupilMove::Kind::Restore, {}});
         if (host().figure().restoreMemorised())
             host().figureChanged();
+        host().movesEnd();
         return true;
     default:
         return false;

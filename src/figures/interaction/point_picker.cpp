@@ -7,9 +7,6 @@ namespace talvinor::figures {
 
 namespace {
 
-// Snapping moves the point the pupil sees by less than 0.04 from its free point.
-constexpr double handOverDistance = 0.045;
-
 const geometry::DrawItem* itemNamed(const std::vector<geometry::DrawItem>& items,
                                     const std::string& name) {
     for (const geometry::DrawItem& item : items) {

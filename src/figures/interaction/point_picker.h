@@ -10,6 +10,10 @@
 
 namespace talvinor::figures {
 
+// How far, in units of the plane, a drawn point may stand from a free point and still be taken
+// for it: snapping moves the point the pupil sees by less than 0.04 from its free point.
+constexpr double handOverDistance = 0.045;
+
 // The free points a pupil may move now, in the figure's order: movable, defined and drawn.
 std::vector<geometry::FreePoint> movablePoints(const geometry::Figure& figure,
                                                const std::vector<geometry::DrawItem>& items);

@@ -11,7 +11,7 @@ namespace talvinor::figures {
 namespace {
 constexpr double millimetresPerInch = 25.4;
 constexpr double fingerReach = 4.0;
-constexpr double penReach = 2.5;
+constexpr double penReach = minimumReachMillimetres;
 } // namespace
 
 double millimetresToPixels(double millimetres, const QWidget& widget) {
@@ -21,6 +21,10 @@ double millimetresToPixels(double millimetres, const QWidget& widget) {
     if (!(dpi >= 30.0 && dpi <= 1000.0))
         dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     return millimetres / millimetresPerInch * dpi;
+}
+
+double pointerReach(const QWidget& widget, double grabRadius) {
+    return std::max(grabRadius, millimetresToPixels(minimumReachMillimetres, widget));
 }
 
 double pickRadiusFor(const QPointerEvent& event, const QWidget& widget, double mouseRadius) {

@@ -94,7 +94,7 @@ bool ConstructionTools::finishRename(const std::string& object) {
     renamed.insert(*typed);
     pupil_ = std::move(renamed);
     prunePupilObjects();
-    history_.record({before, snapshot()});
+    record({before, snapshot()});
     host_.figureChanged();
     return true;
 }
@@ -110,7 +110,7 @@ bool ConstructionTools::finishDelete(const std::string& object) {
         return false;
     }
     prunePupilObjects();
-    history_.record({before, snapshot()});
+    record({before, snapshot()});
     host_.figureChanged();
     return true;
 }
@@ -140,7 +140,7 @@ bool ConstructionTools::commit(const std::string& lines, const std::set<std::str
         return false;
     }
     pupil_ = after;
-    history_.record({before, snapshot()});
+    record({before, snapshot()});
     host_.figureChanged();
     return true;
 }

@@ -18,10 +18,11 @@ std::optional<std::string> ConstructionMode::objectAt(const QMouseEvent& event) 
     const auto kind = tools_.currentKind();
     if (!kind)
         return std::nullopt;
-    return pickObject(host().drawItems(), host().figure(), tools_.pupilObjects(), *kind,
-                      tools_.picks(), host().viewMapping(), host().widget().size(),
-                      event.position(),
-                      pickRadiusFor(event, host().widget(), host().sceneMetrics().pickRadius));
+    return pickObject(
+        host().drawItems(), host().figure(), tools_.pupilObjects(), *kind, tools_.picks(),
+        host().viewMapping(), host().widget().size(), event.position(),
+        pickRadiusFor(event, host().widget(),
+                      pointerReach(host().widget(), host().sceneMetrics().pickRadius)));
 }
 
 bool ConstructionMode::mousePress(QMouseEvent& event) {
@@ -37,6 +38,7 @@ bool ConstructionMode::mousePress(QMouseEvent& event) {
 bool ConstructionMode::mouseMove(QMouseEvent& event) {
     const auto object = objectAt(event);
     host().showPointer(object ? Qt::PointingHandCursor : Qt::CrossCursor);
+    tools_.follow(event.position());
     tools_.hover(object);
     return true;
 }
@@ -54,6 +56,7 @@ bool ConstructionMode::keyPress(QKeyEvent& event) {
 }
 
 void ConstructionMode::pointerLeft() {
+    tools_.follow(std::nullopt);
     tools_.hover(std::nullopt);
 }
 

@@ -1,12 +1,28 @@
 #include "figures/tools/construction_overlay.h"
 
+#include "figures/drawing/scene.h"
 #include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tools.h"
+#include "figures/tools/hint_place.h"
 
 #include <QPainter>
+#include <QToolButton>
 #include <algorithm>
 
 namespace talvinor::figures {
+
+namespace {
+
+double boxPadding(const QFontMetricsF& fm) {
+    return std::max(3.0, fm.height() * 0.3);
+}
+
+// The box's text wrapped to the room it has.
+QRectF textRoom(const QFontMetricsF& fm, const QString& text, double width) {
+    return fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
+}
+
+} // namespace
 
 ConstructionOverlay::ConstructionOverlay(ConstructionTools& tools, QWidget* parent)
     : QWidget(parent), tools_(tools) {
@@ -15,8 +31,60 @@ ConstructionOverlay::ConstructionOverlay(ConstructionTools& tools, QWidget* pare
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ConstructionOverlay::paintEvent(QPaintEvent*) {
+QString ConstructionOverlay::boxText() const {
+    const QString message = tools_.message();
+    if (!message.isEmpty())
+        return message;
     const QString hint = tools_.hint();
+    if (!tools_.constructing() || hint.isEmpty())
+        return {};
+    return hint + QStringLiteral(u"  (Échap pour annuler)");
+}
+
+QRectF ConstructionOverlay::boxPlace() {
+    const QString text = boxText();
+    if (text.isEmpty())
+        return {};
+    ModeHost& host = tools_.host();
+    const SceneMetrics& metrics = host.sceneMetrics();
+    const ViewMapping& view = host.viewMapping();
+    const QFontMetricsF fm(metrics.font);
+    const double pad = boxPadding(fm);
+    const QRectF room = textRoom(fm, text, std::max(1.0, width() - 4 * pad));
+    const QSizeF box(room.width() + 2 * pad, room.height() + 2 * pad);
+
+    // Kept clear: every text of the figure, the marks of what the step may take and of what is
+    // taken, the menu button; the lines that may be taken are crossed as little as may be.
+    std::vector<QRectF> keep;
+    std::vector<QPainterPath> lines;
+    const auto kind = tools_.currentKind();
+    const auto& picks = tools_.picks();
+    const double mark = metrics.pickRadius;
+    for (const geometry::DrawItem& item : host.drawItems()) {
+        if (!item.defined || item.style.hidden)
+            continue;
+        if (item.kind == geometry::ObjectKind::Point) {
+            const QPointF at = view.toPixel(item.p1);
+            if (const auto label = pointLabel(item, metrics.font))
+                keep.push_back(labelBoxAround(*label, item.style, metrics).translated(at));
+        }
+        const bool taken = std::find(picks.begin(), picks.end(), item.name) != picks.end();
+        const bool offered = kind && fitsStep(item, *kind, host.figure(), tools_.pupilObjects());
+        if (!taken && !offered)
+            continue;
+        if (item.kind == geometry::ObjectKind::Point)
+            keep.emplace_back(view.toPixel(item.p1) - QPointF(mark, mark),
+                              QSizeF(2 * mark, 2 * mark));
+        else
+            lines.push_back(objectOutline(item, view, size(), mark));
+    }
+    for (const QToolButton* button : parentWidget()->findChildren<QToolButton*>())
+        if (button->isVisible())
+            keep.push_back(QRectF(button->geometry()));
+    return hintPlace(size(), box, pad, keep, lines);
+}
+
+void ConstructionOverlay::paintEvent(QPaintEvent*) {
     const QString message = tools_.message();
     if (!tools_.constructing() && message.isEmpty())
         return;
@@ -38,22 +106,36 @@ void ConstructionOverlay::paintEvent(QPaintEvent*) {
     if (tools_.hovered())
         ring(*tools_.hovered(), QColor(255, 150, 0, 140));
 
-    const QString text =
-        message.isEmpty() ? hint + QStringLiteral(u"  (Échap pour annuler)") : message;
-    if (message.isEmpty() && hint.isEmpty())
+    // What is being built, dashed, following the pointer.
+    const QColor building(40, 90, 200, 200);
+    painter.setPen(QPen(building, std::max(1.0, metrics.lineWidth), Qt::DashLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    for (const geometry::DrawItem& item : tools_.preview()) {
+        if (item.kind == geometry::ObjectKind::Point) {
+            const QPointF at = view.toPixel(item.p1);
+            const double r = metrics.thinRadius * 1.4;
+            painter.save();
+            painter.setPen(QPen(building, std::max(1.0, metrics.lineWidth * 1.2)));
+            painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
+            painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+            painter.restore();
+        } else {
+            painter.drawPath(objectOutline(item, view, size(), metrics.thinRadius));
+        }
+    }
+
+    const QString text = boxText();
+    if (text.isEmpty())
         return;
-    QFont font = metrics.font;
-    painter.setFont(font);
-    const QFontMetricsF fm(font);
-    const double pad = std::max(3.0, fm.height() * 0.3);
-    const QRectF box(pad, height() - fm.height() - 3 * pad,
-                     std::min(fm.horizontalAdvance(text) + 2 * pad, this->width() - 2 * pad),
-                     fm.height() + 2 * pad);
+    painter.setFont(metrics.font);
+    const QFontMetricsF fm(metrics.font);
+    const double pad = boxPadding(fm);
+    const QRectF box = boxPlace();
     painter.setPen(QPen(QColor(120, 120, 120), 1));
     painter.setBrush(QColor(255, 255, 225, 235));
     painter.drawRoundedRect(box, pad, pad);
     painter.setPen(message.isEmpty() ? QColor(0, 0, 64) : QColor(176, 0, 0));
-    painter.drawText(box.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter.drawText(box.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | Qt::AlignLeft, text);
 }
 
 } // namespace talvinor::figures

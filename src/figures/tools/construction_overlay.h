@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 namespace talvinor::figures {
@@ -7,12 +9,18 @@ namespace talvinor::figures {
 class ConstructionTools;
 
 // Drawn over the figure while a tool is used: the object under the pointer and those already
-// taken are ringed, and the tool's request is written in a box at the bottom. Mouse events
+// taken are ringed, what the tool is building follows the pointer, and the tool's request is
+// written in a box placed clear of the figure's texts and of what may be taken. Mouse events
 // pass through to the figure.
 class ConstructionOverlay : public QWidget {
     Q_OBJECT
 public:
     ConstructionOverlay(ConstructionTools& tools, QWidget* parent);
+
+    // The text of the box (the request or what the tools last said), and where the box goes;
+    // an empty text when there is no box.
+    QString boxText() const;
+    QRectF boxPlace();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

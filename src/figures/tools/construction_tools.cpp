@@ -3,6 +3,7 @@
 #include "figures/engine_text.h"
 #include "figures/tools/construction_mode.h"
 #include "figures/tools/construction_overlay.h"
+#include "figures/tools/figure_image.h"
 #include "figures/tools/figure_menu.h"
 #include "figures/tools/name_dialog.h"
 
@@ -23,8 +24,11 @@ QString textOf(std::u16string_view s) {
 }
 
 std::optional<QString> dialogName(const geometry::Figure& figure, QWidget& control,
-                                  const QString& question, const QString& proposal) {
+                                  const QString& question, const QString& proposal,
+                                  std::vector<QRect> keepClear) {
     NameDialog dialog(figure, question, proposal, &control);
+    dialog.placeAway(QRect(control.mapToGlobal(QPoint(0, 0)), control.size()),
+                     std::move(keepClear));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return QString::fromStdString(dialog.acceptedName());
@@ -49,7 +53,7 @@ ConstructionTools::ConstructionTools(ModeHost& host)
     : QObject(&host.widget()), host_(host), control_(host.widget()),
       button_(new QToolButton(&control_)), overlay_(new ConstructionOverlay(*this, &control_)) {
     askName_ = [this](const QString& question, const QString& proposal) {
-        return dialogName(figure(), control_, question, proposal);
+        return dialogName(figure(), control_, question, proposal, pickedOnScreen());
     };
     chooseTransformation_ = [this](const std::vector<TransformationChoice>& choices) {
         return menuChoice(control_, choices);
@@ -152,6 +156,22 @@ void ConstructionTools::hover(std::optional<std::string> object) {
     overlay_->update();
 }
 
+void ConstructionTools::follow(std::optional<QPointF> pixel) {
+    if (pixel == pointer_)
+        return;
+    pointer_ = pixel;
+    overlay_->update();
+}
+
+const std::vector<geometry::DrawItem>& ConstructionTools::preview() {
+    static const std::vector<geometry::DrawItem> none;
+    if (!running_ || (!pointer_ && !hovered_))
+        return none;
+    const geometry::Vec2 at = host_.viewMapping().toPlane(pointer_.value_or(QPointF()));
+    return preview_.items(figure(), *running_->entry->tool, running_->picks, currentKind(),
+                          hovered_, at);
+}
+
 void ConstructionTools::pick(const std::string& object) {
     if (!running_ || !currentKind())
         return;
@@ -224,11 +244,27 @@ void ConstructionTools::copyImage() {
     const bool shown = button_->isVisible();
     button_->hide();
     overlay_->hide();
-    const QPixmap image = control_.grab();
+    const QImage image = figureImage(control_);
     overlay_->show();
     button_->setVisible(shown);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setPixmap(image);
+        clipboard->setImage(image);
+}
+
+std::vector<QRect> ConstructionTools::pickedOnScreen() {
+    std::vector<QRect> out;
+    const double pad = host_.sceneMetrics().pickRadius;
+    for (const std::string& name : picks()) {
+        const auto item = figure().item(name);
+        if (!item)
+            continue;
+        const QRectF box = objectOutline(*item, host_.viewMapping(), control_.size(), pad)
+                               .boundingRect()
+                               .adjusted(-pad, -pad, pad, pad);
+        out.emplace_back(control_.mapToGlobal(box.topLeft().toPoint()),
+                         control_.mapToGlobal(box.bottomRight().toPoint()));
+    }
+    return out;
 }
 
 std::vector<TransformationChoice> ConstructionTools::transformations() const {
@@ -286,9 +322,13 @@ bool ConstructionTools::eventFilter(QObject* watched, QEvent* event) {
             message_.clear();
             overlay_->update();
         }
+        const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+        if (e->key() == Qt::Key_C && mods == Qt::ControlModifier) {
+            copyImage();
+            return true;
+        }
         if (e->key() != Qt::Key_Z)
             return false;
-        const auto mods = e->modifiers() & ~Qt::KeypadModifier;
         if (mods == Qt::ControlModifier) {
             undo();
             return true;

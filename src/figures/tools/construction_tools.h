@@ -2,6 +2,7 @@
 
 #include "figures/interaction/interaction_mode.h"
 #include "figures/tools/construction_picker.h"
+#include "figures/tools/construction_preview.h"
 #include "figures/tools/construction_tool.h"
 #include "figures/tools/menu_tree.h"
 #include "figures/tools/page_request.h"
@@ -9,6 +10,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -44,6 +46,15 @@ public:
     bool trigger(std::string_view chain);
     bool run(const MenuEntry& entry);
 
+    // The pupil's moves of points join the history, one step per gesture (see ModeHost).
+    void movesBegin(const PupilMove& move);
+    void movesEnd(bool givenBack = false);
+    // The program changed the figure (the completion's lines, another text): nothing done
+    // before can be undone, and the history stays closed from then on.
+    void changedByProgram();
+    // A new figure: an empty history, open.
+    void newFigure();
+
     // Menu 1.
     void restoreStart();
     bool canUndo() const;
@@ -68,6 +79,11 @@ public:
 
     // Called by the constructing mode.
     void hover(std::optional<std::string> object);
+    // Where the pointer is over the figure, in its pixels; nothing once it has left.
+    void follow(std::optional<QPointF> pixel);
+    // The objects the tool in use is building, as they would be made now (see
+    // ConstructionPreview).
+    const std::vector<geometry::DrawItem>& preview();
     // Takes the object for the current step; the last step completes the tool.
     void pick(const std::string& object);
     // Leaves the tool; nothing changes in the figure.
@@ -115,7 +131,12 @@ private:
     bool changeable(const std::string& object) const;
     void restore(const FigureSnapshot& snapshot);
     FigureSnapshot snapshot() const;
+    void record(UndoStep step);
+    // Whether a free point stands elsewhere than in the figure of that text.
+    bool pointsMoved(const std::string& beforeText) const;
     void prunePupilObjects();
+    // Where the objects taken by the tool in use lie on the screen.
+    std::vector<QRect> pickedOnScreen();
     void placeChildren();
     void refresh();
 
@@ -123,8 +144,16 @@ private:
     QWidget& control_;
     std::set<std::string> pupil_;
     UndoHistory history_;
+    bool historyClosed_ = false;
+    // The gesture under way and what the figure was before it.
+    std::optional<std::pair<PupilMove, FigureSnapshot>> moving_;
+    // The point whose arrow steps the newest step of the history gathers, while nothing else
+    // happens in between.
+    std::optional<std::string> arrowBurst_;
     std::optional<Running> running_;
     std::optional<std::string> hovered_;
+    std::optional<QPointF> pointer_;
+    ConstructionPreview preview_;
     QString message_;
     NameAsker askName_;
     TransformationChooser chooseTransformation_;

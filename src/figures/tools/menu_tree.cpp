@@ -22,9 +22,9 @@ std::vector<MenuEntry> buildTree() {
     return {
         branch("1", u"Figure"),
         command("1-1", u"Revenir à la position de départ", Tool::RestoreStart, 0, "R"),
-        command("1-2", u"Annuler la dernière construction", Tool::Undo, 0, "Ctrl+Z"),
-        command("1-3", u"Rétablir la construction annulée", Tool::Redo, 0, "Ctrl+Shift+Z"),
-        command("1-4", u"Copier la figure comme image", Tool::CopyImage),
+        command("1-2", u"Annuler la dernière action", Tool::Undo, 0, "Ctrl+Z"),
+        command("1-3", u"Rétablir l'action annulée", Tool::Redo, 0, "Ctrl+Shift+Z"),
+        command("1-4", u"Copier la figure comme image", Tool::CopyImage, 0, "Ctrl+C"),
         command("1-5", u"Imprimer\u2026", Tool::Print),
         command("1-6", u"Exporter en PDF\u2026", Tool::ExportPdf),
 

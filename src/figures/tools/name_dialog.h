@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +25,8 @@ QString normalisedName(const QString& typed);
 std::optional<QString> nameRefusal(const geometry::Figure& figure, const QString& name);
 
 // The small dialog that asks the name of a new object (or the new name of one), proposing one.
-// It refuses a bad name with the reason shown under the field and stays open.
+// It refuses a bad name with the reason shown whole under the field and stays open. It speaks
+// in the figure's font, at the size of the figure's texts.
 class NameDialog : public QDialog {
     Q_OBJECT
 public:
@@ -38,12 +41,22 @@ public:
     bool tryAccept();
     // The accepted name, normalised; meaningful once accepted.
     std::string acceptedName() const { return accepted_; }
+    // Opens beside the figure (its rectangle on the screen), or where it hides none of
+    // keepClear, and on the screen in any case.
+    void placeAway(QRect figure, std::vector<QRect> keepClear);
+    QLabel& refusalLabel() { return *refusal_; }
 
 private:
+    // Grows or shrinks to what it shows, the refusal's lines all read, and stays on the screen.
+    void fitContents();
+    QRect screenArea() const;
+    QMargins frameMargins() const;
+
     const geometry::Figure& figure_;
     QLineEdit* field_;
     QLabel* refusal_;
     std::string accepted_;
+    std::optional<std::pair<QRect, std::vector<QRect>>> placement_;
 };
 
 } // namespace talvinor::figures

@@ -42,6 +42,17 @@ void UndoHistory::record(UndoStep step) {
     trim();
 }
 
+bool UndoHistory::extendNewest(FigureSnapshot after) {
+    if (done_.empty())
+        return false;
+    UndoStep& newest = done_.back();
+    bytes_ -= newest.after.bytes();
+    newest.after = std::move(after);
+    bytes_ += newest.after.bytes();
+    trim();
+    return true;
+}
+
 std::optional<UndoStep> UndoHistory::undo() {
     return moveNewest(done_, undone_);
 }

@@ -30,6 +30,8 @@ public:
 
     // A new change: it forgets what could be redone.
     void record(UndoStep step);
+    // The newest step goes on further: it now ends at `after`. False when there is none.
+    bool extendNewest(FigureSnapshot after);
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
     // The step to take back (restore its `before`), or nothing.

@@ -111,28 +111,91 @@ TEST(ConstructionUndo, DeletionAndRenamingComeBack) {
     EXPECT_EQ(f.bench.tools->pupilObjects(), (std::set<std::string>{"A'", "B'", "[A'B']"}));
 }
 
-// Moving points is not undone: undoing a construction keeps the points where the pupil put
-// them.
-TEST(ConstructionUndo, MovesStayWhenAConstructionIsUndone) {
+// Drags the point seen at `from` by the given pixels, in several moves.
+void dragBy(FigureControl& control, QPointF from, QPointF by) {
+    using testing_support::sendMouse;
+    sendMouse(control, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    sendMouse(control, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 6; ++i)
+        sendMouse(control, QEvent::MouseMove, from + by * (i / 6.0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(control, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+}
+
+QPointF seen(ToolBench& bench, const char* name) {
+    return bench.control->view().toPixel(bench.control->engineFigure().item(name)->p1);
+}
+
+// One history for all the pupil does: a construction, a drag (one step however many moves), a
+// run of arrow steps of one point (one step until another point is stepped), the return to the
+// start position. Undoing walks back through exactly the figures the pupil saw, points' places
+// included, and redoing walks forward again.
+TEST(ConstructionUndo, DragsArrowRunsAndTheStartPositionAreStepsToo) {
     ToolBench bench(3);
     if (!bench)
         GTEST_SKIP() << "figure 3 not available yet";
+    FigureControl& control = *bench.control;
+    QApplication::setActiveWindow(&control);
+    control.setFocus();
+    std::vector<std::string> texts{bench.text()};
     ASSERT_TRUE(bench.construct("2-1-9-2", {"A", "d"}, QStringLiteral("A'")));
-    geometry::Figure& figure = bench.control->modeHost().figure();
-    const auto start = figure.freePoint("A");
-    ASSERT_TRUE(start);
-    ASSERT_TRUE(figure.moveFreePoint("A", start->position.x - 0.3, start->position.y + 0.2));
-    const auto moved = figure.freePoint("A")->position;
-    ASSERT_TRUE(bench.tools->undo());
-    EXPECT_FALSE(figure.kindOf("A'"));
-    const auto after = figure.freePoint("A")->position;
-    EXPECT_NEAR(after.x, moved.x, 1e-9);
-    EXPECT_NEAR(after.y, moved.y, 1e-9);
-    ASSERT_TRUE(bench.tools->redo());
+    texts.push_back(bench.text());
+    dragBy(control, seen(bench, "A"), QPointF(-25, 18));
+    ASSERT_NE(bench.text(), texts[1]);
+    // Escape gives the point back: that drag is no step.
+    testing_support::sendMouse(control, QEvent::MouseButtonPress, seen(bench, "B"), Qt::LeftButton,
+                               Qt::LeftButton);
+    testing_support::sendMouse(control, QEvent::MouseMove, seen(bench, "B") + QPointF(9, 9),
+                               Qt::NoButton, Qt::LeftButton);
+    press(control, Qt::NoModifier, Qt::Key_Escape);
+    texts.push_back(bench.text());
+    dragBy(control, seen(bench, "B"), QPointF(0, 0));
+    EXPECT_EQ(bench.text(), texts.back());
+    ASSERT_EQ(control.keyboardPoint(), std::optional<std::string>("B"));
+    for (int i = 0; i < 4; ++i)
+        press(control, Qt::NoModifier, Qt::Key_Left);
+    texts.push_back(bench.text());
+    press(control, Qt::NoModifier, Qt::Key_Tab);
+    ASSERT_NE(control.keyboardPoint(), std::optional<std::string>("B"));
+    press(control, Qt::NoModifier, Qt::Key_Up);
+    press(control, Qt::NoModifier, Qt::Key_Up);
+    texts.push_back(bench.text());
+    press(control, Qt::NoModifier, Qt::Key_R);
+    texts.push_back(bench.text());
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        ASSERT_NE(texts[i], texts[i - 1]) << i;
+
+    for (std::size_t i = texts.size() - 1; i > 0; --i) {
+        press(control, Qt::ControlModifier);
+        EXPECT_EQ(bench.text(), texts[i - 1]) << i;
+    }
+    EXPECT_FALSE(bench.tools->canUndo());
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        press(control, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(bench.text(), texts[i]) << i;
+    }
+    EXPECT_FALSE(bench.tools->canRedo());
     EXPECT_EQ(bench.statement("Teste égalité de a'0 et A'"), 0);
 }
 
-// Once the figure is completed nothing can be undone: its constructions are closed.
+// In a figure without tools, a drag is undone and redone all the same.
+TEST(ConstructionUndo, ADragIsTakenBackWhereThereIsNothingToBuild) {
+    ToolBench bench(1);
+    if (!bench)
+        GTEST_SKIP() << "figure 1 not available yet";
+    const std::string start = bench.text();
+    const auto target = bench.control->engineFigure().item("A'")->p1;
+    const QPointF b = seen(bench, "B");
+    dragBy(*bench.control, b, bench.control->view().toPixel(target) - b);
+    ASSERT_EQ(bench.statement("Teste égalité des valeurs de tst et 1"), 0);
+    const std::string moved = bench.text();
+    press(*bench.control, Qt::ControlModifier);
+    EXPECT_EQ(bench.text(), start);
+    EXPECT_NE(bench.statement("Teste égalité des valeurs de tst et 1"), 0);
+    press(*bench.control, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(bench.text(), moved);
+}
+
+// Once the program has completed the figure nothing can be undone.
 TEST(ConstructionUndo, NothingIsUndoneAfterCompletion) {
     BuiltFigure3 f;
     if (!f.bench)
@@ -144,6 +207,13 @@ TEST(ConstructionUndo, NothingIsUndoneAfterCompletion) {
     press(*f.bench.control, Qt::ControlModifier);
     EXPECT_FALSE(f.bench.tools->undo());
     EXPECT_EQ(f.bench.control->texte_actuel(), text);
+    // The points still move, but those moves are not taken back either.
+    dragBy(*f.bench.control, seen(f.bench, "A"), QPointF(-20, 10));
+    const QString moved = f.bench.control->texte_actuel();
+    EXPECT_NE(moved, text);
+    EXPECT_FALSE(f.bench.tools->canUndo());
+    press(*f.bench.control, Qt::ControlModifier);
+    EXPECT_EQ(f.bench.control->texte_actuel(), moved);
 }
 
 // The pupil's objects are known by name through every reload, and only they can be

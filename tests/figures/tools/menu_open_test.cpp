@@ -3,8 +3,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace talvinor::figures {
@@ -114,16 +116,33 @@ TEST(FigureMenuOpening, HoverOffersOnlyWhatTheStepTakes) {
     EXPECT_EQ(move("[AB]"), std::optional<std::string>("[AB]"));
 }
 
-// The first menu's copy puts the figure on the clipboard as an image of its size.
-TEST(FigureMenuOpening, CopyPutsTheFigureOnTheClipboard) {
+// The first menu's copy, and Ctrl+C on the active figure, put the figure on the clipboard at
+// twice the screen's resolution, the corner button and the tool's overlay left out.
+TEST(FigureMenuOpening, CopyPutsTheFigureOnTheClipboardAtTwiceTheResolution) {
     ToolBench bench(9);
     if (!bench)
         GTEST_SKIP() << "figure 9 not available yet";
-    QGuiApplication::clipboard()->clear();
-    ASSERT_TRUE(bench.tools->trigger("1-4"));
-    const QImage image = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(image.size(), bench.control->size() * bench.control->devicePixelRatio());
+    FigureControl& control = *bench.control;
+    const QSize expected = control.size() * control.devicePixelRatio() * 2;
+    const auto copied = [&](const std::function<void()>& copy) {
+        QGuiApplication::clipboard()->clear();
+        copy();
+        return QGuiApplication::clipboard()->image();
+    };
+    const QImage byMenu = copied([&] { ASSERT_TRUE(bench.tools->trigger("1-4")); });
+    EXPECT_EQ(byMenu.size(), expected);
     EXPECT_TRUE(bench.tools->cornerButton().isVisible());
+    // Drawn afresh at that size, not the screen's picture blown up.
+    const QImage doubled =
+        control.grab().toImage().scaled(expected).convertToFormat(byMenu.format());
+    EXPECT_NE(byMenu, doubled);
+
+    QApplication::setActiveWindow(&control);
+    control.setFocus();
+    const QImage byKeys =
+        copied([&] { QTest::keyClick(&control, Qt::Key_C, Qt::ControlModifier); });
+    EXPECT_EQ(byKeys.size(), expected);
+    EXPECT_EQ(byKeys, byMenu);
 }
 
 } // namespace

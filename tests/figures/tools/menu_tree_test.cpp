@@ -152,8 +152,8 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     QMenu flat;
     fillFigureMenu(flat, *one.tools);
     EXPECT_EQ(titles(flat), QStringList({QStringLiteral(u"Revenir à la position de départ"),
-                                         QStringLiteral(u"Annuler la dernière construction"),
-                                         QStringLiteral(u"Rétablir la construction annulée"),
+                                         QStringLiteral(u"Annuler la dernière action"),
+                                         QStringLiteral(u"Rétablir l'action annulée"),
                                          QStringLiteral(u"Copier la figure comme image"),
                                          QStringLiteral(u"Imprimer\u2026"),
                                          QStringLiteral(u"Exporter en PDF\u2026")}));
