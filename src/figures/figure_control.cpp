@@ -1,11 +1,13 @@
 #include "figures/figure_control.h"
 
+#include "figures/accessibility/figure_accessibility.h"
 #include "figures/drawing/scene_painter.h"
 #include "figures/drawing/view_content.h"
 #include "figures/engine_text.h"
 #include "figures/interaction/normal_mode.h"
 #include "figures/interaction/point_picker.h"
 #include "figures/tools/construction_tools.h"
+#include "platform/focus_ring.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,11 +17,14 @@ namespace talvinor::figures {
 
 FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(this) {
     setToolTip(QStringLiteral(" Clique sur la figure pour l'activer "));
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     mode_ = std::make_unique<NormalMode>(modeHost());
+    // The ring paints over the figure once everything else has seen the paint event.
+    platform::addFocusRing(*this);
     tools_ = new ConstructionTools(modeHost());
+    accessibility_ = new FigureAccessibility(modeHost(), *tools_);
 }
 
 FigureControl::~FigureControl() = default;
@@ -72,6 +77,7 @@ double FigureControl::valeur_reelle(const QString& name) {
 void FigureControl::textChanged() {
     itemsStale_ = true;
     scene_.reset();
+    accessibility_->objectsChanged();
     // Lines sent and reloads (the live statements' timer reloads every 400 ms) keep the
     // framing while it still shows everything, and never change it during a drag.
     viewStale_ = true;
@@ -148,12 +154,14 @@ void FigureControl::showPointer(std::optional<Qt::CursorShape> shape) {
 
 void FigureControl::selectPoint(std::optional<std::string> point) {
     selected_ = std::move(point);
+    accessibility_->highlightChanged();
 }
 
 void FigureControl::figureChanged() {
     itemsStale_ = true;
     scene_.reset();
     repaint();
+    accessibility_->objectsChanged();
 }
 
 void FigureControl::lookChanged() {
@@ -231,6 +239,12 @@ void FigureControl::leaveEvent(QEvent* e) {
 }
 
 void FigureControl::focusInEvent(QFocusEvent* e) {
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+        inMode([&](InteractionMode& m) {
+            m.focusEntered(e->reason() == Qt::TabFocusReason);
+            return true;
+        });
+    }
     update();
     QWidget::focusInEvent(e);
 }

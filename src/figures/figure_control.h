@@ -19,6 +19,7 @@
 namespace talvinor::figures {
 
 class ConstructionTools;
+class FigureAccessibility;
 
 // The interactive figure: one instance per activity. The window speaks to it only through the
 // five operations and the container members below; all positions are in twips.
@@ -66,6 +67,8 @@ public:
     ModeHost& modeHost() { return *this; }
     // The figure's menu, its corner button and the construction tools.
     ConstructionTools& tools() { return *tools_; }
+    // What the figure tells assistive technology; the window says which figure is current.
+    FigureAccessibility& accessibility() { return *accessibility_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<InteractionMode> pendingMode_;
     int handlersRunning_ = 0;
     ConstructionTools* tools_; // a child of the control
+    FigureAccessibility* accessibility_; // a child of the control
     std::optional<std::string> selected_;
 
     std::vector<geometry::DrawItem> items_;

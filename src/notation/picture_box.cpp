@@ -1,11 +1,13 @@
 #include "notation/picture_box.h"
 
+#include "notation/accessible_picture_box.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <utility>
 
@@ -38,6 +40,7 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     applyFont(font_);
     fitImagesToBox();
+    registerAccessiblePictureBoxes();
 }
 
 PictureBox::~PictureBox() {
@@ -221,6 +224,21 @@ void PictureBox::hideEvent(QHideEvent* event) {
     finishPainting();
     transient_.fill(Qt::transparent);
     QWidget::hideEvent(event);
+}
+
+void PictureBox::readingChanged() {
+    // A loading clears and writes several pieces: one announcement for the text they make.
+    if (readingNews_)
+        return;
+    readingNews_ = true;
+    QTimer::singleShot(0, this, [this] {
+        readingNews_ = false;
+        if (reading() == readingTold_)
+            return;
+        const QString before = readingTold_;
+        readingTold_ = reading();
+        announceReading(*this, before, readingTold_);
+    });
 }
 
 QSize PictureBox::drawingAreaPixels() const {

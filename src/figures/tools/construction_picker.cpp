@@ -160,6 +160,17 @@ std::optional<double> pixelDistance(const DrawItem& item, const ViewMapping& vie
     }
 }
 
+namespace {
+
+bool offered(const DrawItem& item, const geometry::Figure& figure,
+             const std::set<std::string>& pupilObjects, PickKind kind,
+             const std::vector<std::string>& taken) {
+    return fitsStep(item, kind, figure, pupilObjects) &&
+           std::find(taken.begin(), taken.end(), item.name) == taken.end();
+}
+
+} // namespace
+
 std::optional<std::string> pickObject(const std::vector<DrawItem>& items,
                                       const geometry::Figure& figure,
                                       const std::set<std::string>& pupilObjects, PickKind kind,
@@ -169,9 +180,7 @@ std::optional<std::string> pickObject(const std::vector<DrawItem>& items,
     std::optional<std::string> best;
     double bestScore = std::numeric_limits<double>::infinity();
     for (const DrawItem& item : items) {
-        if (!fitsStep(item, kind, figure, pupilObjects))
-            continue;
-        if (std::find(taken.begin(), taken.end(), item.name) != taken.end())
+        if (!offered(item, figure, pupilObjects, kind, taken))
             continue;
         const auto d = pixelDistance(item, view, size, pixel);
         if (!d || *d > radius)
@@ -184,6 +193,24 @@ std::optional<std::string> pickObject(const std::vector<DrawItem>& items,
         }
     }
     return best;
+}
+
+std::vector<std::string> stepCandidates(const std::vector<DrawItem>& items,
+                                        const geometry::Figure& figure,
+                                        const std::set<std::string>& pupilObjects, PickKind kind,
+                                        const std::vector<std::string>& taken,
+                                        const ViewMapping& view, QSizeF size) {
+    std::vector<std::string> out;
+    for (const DrawItem& item : items) {
+        if (!offered(item, figure, pupilObjects, kind, taken))
+            continue;
+        // Seen in the view: its outline (lines are cut to the view already) reaches into it.
+        const QPainterPath outline = objectOutline(item, view, size, 0.5);
+        const QRectF reach = outline.boundingRect().adjusted(-1, -1, 1, 1);
+        if (!outline.isEmpty() && reach.intersects(QRectF(QPointF(0, 0), size)))
+            out.push_back(item.name);
+    }
+    return out;
 }
 
 QPainterPath objectOutline(const DrawItem& item, const ViewMapping& view, QSizeF size,

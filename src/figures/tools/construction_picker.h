@@ -37,6 +37,14 @@ std::optional<std::string> pickObject(const std::vector<geometry::DrawItem>& ite
                                       const ViewMapping& view, QSizeF size, QPointF pixel,
                                       double radius);
 
+// The objects of the step that the keyboard can offer in turn, in the figure's order: those
+// pickObject could take and that are seen in the view of that size.
+std::vector<std::string> stepCandidates(const std::vector<geometry::DrawItem>& items,
+                                        const geometry::Figure& figure,
+                                        const std::set<std::string>& pupilObjects, PickKind kind,
+                                        const std::vector<std::string>& taken,
+                                        const ViewMapping& view, QSizeF size);
+
 // The object as a path in pixels, for ringing it: a small circle for a point.
 QPainterPath objectOutline(const geometry::DrawItem& item, const ViewMapping& view, QSizeF size,
                            double pointRadius);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <vector>
 
 namespace talvinor::figures {
@@ -82,6 +83,22 @@ void fillFigureMenu(QMenu& menu, ConstructionTools& tools) {
     // The menus themselves always show as menus.
     for (const MenuEntry* m : shownChildren("", tools))
         addEntries(*menu.addMenu(textOf(m->label)), m->chain, tools);
+}
+
+void highlightFirstEntryWhenShown(QMenu& menu) {
+    // Showing a popup clears its active entry: the highlight is set once it is on screen.
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
+        QTimer::singleShot(0, &menu, [&menu] {
+            if (menu.activeAction())
+                return;
+            for (QAction* action : menu.actions()) {
+                if (action->isEnabled() && !action->isSeparator()) {
+                    menu.setActiveAction(action);
+                    return;
+                }
+            }
+        });
+    });
 }
 
 QIcon menuButtonIcon(int pixels) {
