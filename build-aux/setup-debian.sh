@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     fonts-comic-neue fonts-dejavu-core
     xvfb xdotool openbox x11-apps x11-utils imagemagick fonts-urw-base35
+    at-spi2-core python3-pyatspi dbus
 )
 
 missing=()

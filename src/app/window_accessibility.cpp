@@ -7,6 +7,8 @@
 namespace talvinor {
 
 void nameControlsForAssistiveTechnology(Form1& form) {
+    // First, before anything asks how the palette reads: Qt keeps the first answer.
+    activities::makePaletteReadable(form);
     for (int n = 1; n <= activities::nombreActivites; ++n)
         form.Figure(n).setAccessibleName(QStringLiteral(u"Figure de l'activité %1").arg(n));
     // The focus holder is where the keyboard rests at start-up and after each check.
@@ -16,8 +18,6 @@ void nameControlsForAssistiveTechnology(Form1& form) {
     form.PictHypo->setAccessibleDescription(QStringLiteral("Consigne"));
     form.PictDonc->setAccessibleDescription(QStringLiteral(u"Démonstration"));
     form.PictLogo->setAccessibleName(QStringLiteral("Talvinor"));
-    form.Frame1->setAccessibleName(form.Frame1->Caption());
-    activities::makePaletteReadable(form);
     activities::announceCurrentFigure(form);
 }
 
