@@ -72,13 +72,15 @@ QAccessibleInterface* AccessibleFigure::childAt(int x, int y) const {
     QToolButton& button = owner_->tools().cornerButton();
     if (button.isVisible() && button.geometry().contains(local))
         return QAccessible::queryAccessibleInterface(&button);
-    // Drawn last is seen on top: the later object wins.
-    const auto& objects = owner_->objects().objects;
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        if (it->box.contains(local))
-            return owner_->objectInterface(it->key);
+    // A point lies on the lines through it: the smallest box holding the place wins.
+    const FigureObject* best = nullptr;
+    for (const FigureObject& object : owner_->objects().objects) {
+        const double area = object.box.width() * object.box.height();
+        if (object.box.contains(local) &&
+            (!best || area < best->box.width() * best->box.height()))
+            best = &object;
     }
-    return nullptr;
+    return best ? owner_->objectInterface(best->key) : nullptr;
 }
 
 QString AccessibleFigure::text(QAccessible::Text t) const {
