@@ -75,8 +75,7 @@ private:
 };
 
 PaletteReader* readerOf(QObject* frame) {
-    return frame->findChild<PaletteReader*>(PaletteReader::readerName,
-                                            Qt::FindDirectChildrenOnly);
+    return frame->findChild<PaletteReader*>(PaletteReader::readerName, Qt::FindDirectChildrenOnly);
 }
 
 // One palette label: a tab, pressed by its default action as by a click.

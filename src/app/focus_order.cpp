@@ -42,9 +42,9 @@ bool Form1::focusNextPrevChild(bool next) {
         stops.push_back({CmdTest, CmdTest});
     // While a tool waits for its objects no key may reach the window's buttons.
     if (!figure.tools().constructing()) {
-        for (QWidget* button : {static_cast<QWidget*>(CommandRéduire),
-                                static_cast<QWidget*>(CommandAgrandir),
-                                static_cast<QWidget*>(CommandFin)})
+        for (QWidget* button :
+             {static_cast<QWidget*>(CommandRéduire), static_cast<QWidget*>(CommandAgrandir),
+              static_cast<QWidget*>(CommandFin)})
             stops.push_back({button, button});
     }
 

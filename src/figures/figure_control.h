@@ -98,7 +98,8 @@ private:
 
     void textChanged(); // after the engine's text was changed from outside
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
-    template <typename Handler> bool inMode(Handler handler);
+    template <typename Handler>
+    bool inMode(Handler handler);
     void applyPendingMode();
     std::vector<Highlight> highlights();
 
@@ -106,7 +107,7 @@ private:
     std::unique_ptr<InteractionMode> mode_;
     std::unique_ptr<InteractionMode> pendingMode_;
     int handlersRunning_ = 0;
-    ConstructionTools* tools_; // a child of the control
+    ConstructionTools* tools_;           // a child of the control
     FigureAccessibility* accessibility_; // a child of the control
     std::optional<std::string> selected_;
 

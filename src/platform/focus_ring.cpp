@@ -12,9 +12,7 @@ namespace {
 // Paints the ring after the widget has painted itself; installed once per widget.
 class FocusRingPainter : public QObject {
 public:
-    explicit FocusRingPainter(QWidget& widget) : QObject(&widget) {
-        setObjectName(painterName);
-    }
+    explicit FocusRingPainter(QWidget& widget) : QObject(&widget) { setObjectName(painterName); }
 
     static inline const QString painterName = QStringLiteral("talvinor-focus-ring");
 

@@ -1,5 +1,5 @@
-#include "form_fixture.h"
 #include "figures/accessibility/figure_accessibility.h"
+#include "form_fixture.h"
 #include "platform/focus_ring.h"
 
 #include <QAccessible>
@@ -69,14 +69,14 @@ TEST_P(PaletteMoves, TheHighlightMovesAndNothingOpens) {
         EXPECT_EQ(form->LblNumAct(i).BackColor(), form->BackColor()) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PaletteMoves,
-                         ::testing::Values(MoveCase{0, Qt::Key_Right, 1}, MoveCase{4, Qt::Key_Right, 5},
-                                           MoveCase{14, Qt::Key_Right, 14},
-                                           MoveCase{0, Qt::Key_Left, 0}, MoveCase{5, Qt::Key_Left, 4},
-                                           MoveCase{2, Qt::Key_Down, 7}, MoveCase{12, Qt::Key_Down, 12},
-                                           MoveCase{7, Qt::Key_Up, 2}, MoveCase{3, Qt::Key_Up, 3},
-                                           MoveCase{9, Qt::Key_Home, 0},
-                                           MoveCase{3, Qt::Key_End, 14}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PaletteMoves,
+    ::testing::Values(MoveCase{0, Qt::Key_Right, 1}, MoveCase{4, Qt::Key_Right, 5},
+                      MoveCase{14, Qt::Key_Right, 14}, MoveCase{0, Qt::Key_Left, 0},
+                      MoveCase{5, Qt::Key_Left, 4}, MoveCase{2, Qt::Key_Down, 7},
+                      MoveCase{12, Qt::Key_Down, 12}, MoveCase{7, Qt::Key_Up, 2},
+                      MoveCase{3, Qt::Key_Up, 3}, MoveCase{9, Qt::Key_Home, 0},
+                      MoveCase{3, Qt::Key_End, 14}));
 
 // Enter and Space open the activity exactly as a click: border, red while loading, the grey of
 // an activity left after a failed check, the figure brought forward; the highlight stays.

@@ -36,10 +36,9 @@ protected:
 // backwards.
 TEST_F(FocusOrder, TabAndShiftTabGoRoundTheWindow) {
     ASSERT_EQ(QApplication::focusWidget(), form->PictTab);
-    const std::vector<QWidget*> round{
-        &form->LblNumAct(0),   &form->Figure(1),   &form->Figure(1),   menuButton(1),
-        form->CmdTest,         form->CommandRéduire, form->CommandAgrandir, form->CommandFin,
-        &form->LblNumAct(0)};
+    const std::vector<QWidget*> round{&form->LblNumAct(0),   &form->Figure(1), &form->Figure(1),
+                                      menuButton(1),         form->CmdTest,    form->CommandRéduire,
+                                      form->CommandAgrandir, form->CommandFin, &form->LblNumAct(0)};
     for (QWidget* expected : round)
         EXPECT_EQ(press(Qt::Key_Tab), expected) << expected->metaObject()->className();
     form->PictTab->setFocus();

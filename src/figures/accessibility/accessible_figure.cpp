@@ -76,8 +76,7 @@ QAccessibleInterface* AccessibleFigure::childAt(int x, int y) const {
     const FigureObject* best = nullptr;
     for (const FigureObject& object : owner_->objects().objects) {
         const double area = object.box.width() * object.box.height();
-        if (object.box.contains(local) &&
-            (!best || area < best->box.width() * best->box.height()))
+        if (object.box.contains(local) && (!best || area < best->box.width() * best->box.height()))
             best = &object;
     }
     return best ? owner_->objectInterface(best->key) : nullptr;

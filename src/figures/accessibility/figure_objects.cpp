@@ -180,9 +180,8 @@ FigureObjects figureObjects(const geometry::Figure& figure, const std::vector<Dr
             if (words.isEmpty() ||
                 std::find(curveLabels.begin(), curveLabels.end(), words) != curveLabels.end())
                 continue;
-            out.objects.push_back(
-                {item.name, words, true, false,
-                 labelBoxAround(*label, item.style, metrics).translated(at)});
+            out.objects.push_back({item.name, words, true, false,
+                                   labelBoxAround(*label, item.style, metrics).translated(at)});
             continue;
         }
         if (label) {

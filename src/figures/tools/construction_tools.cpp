@@ -276,7 +276,8 @@ QPoint ConstructionTools::keyboardMenuPlace() {
         on = host_.selectedPoint();
     if (on) {
         if (const auto item = figure().item(*on); item && item->defined) {
-            const QRectF box = objectOutline(*item, view, QSizeF(control_.size()), 1.0).boundingRect();
+            const QRectF box =
+                objectOutline(*item, view, QSizeF(control_.size()), 1.0).boundingRect();
             if (control_.rect().contains(box.center().toPoint()))
                 return control_.mapToGlobal(box.center().toPoint());
         }

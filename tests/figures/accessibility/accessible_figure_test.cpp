@@ -56,7 +56,8 @@ TEST(AccessibleFigure, IsACanvasOfItsObjectsAndMenuButton) {
     EXPECT_TRUE(button->state().focusable);
     EXPECT_EQ(face.indexOfChild(button), face.childCount() - 1);
     QAccessibleInterface* pointA = face.child(static_cast<int>(names.indexOf(u"point A")));
-    EXPECT_EQ(pointA->text(QAccessible::Description), QStringLiteral(u"déplaçable avec les flèches"));
+    EXPECT_EQ(pointA->text(QAccessible::Description),
+              QStringLiteral(u"déplaçable avec les flèches"));
     EXPECT_EQ(pointA->parent(), &face);
     EXPECT_TRUE(face.rect().contains(pointA->rect().center()));
     EXPECT_EQ(face.childAt(pointA->rect().center().x(), pointA->rect().center().y()), pointA);

@@ -29,8 +29,8 @@ TEST_P(ReadObjects, NamedAsThePupilSeesThem) {
     if (!control)
         GTEST_SKIP() << "figure " << c.figure << " not available yet";
     const FigureObjects all =
-        figureObjects(control->engineFigure(), control->engineFigure().drawItems(),
-                      control->view(), QSizeF(control->size()), control->metrics());
+        figureObjects(control->engineFigure(), control->engineFigure().drawItems(), control->view(),
+                      QSizeF(control->size()), control->metrics());
     std::vector<std::string> shown;
     for (const FigureObject& o : all.objects) {
         shown.push_back(o.name.toStdString() + (o.movable ? " *" : ""));
@@ -66,8 +66,8 @@ TEST(ReadObjects, AnglesInLabelsAreSaid) {
     if (!control)
         GTEST_SKIP() << "figure 9 not available yet";
     const FigureObjects all =
-        figureObjects(control->engineFigure(), control->engineFigure().drawItems(),
-                      control->view(), QSizeF(control->size()), control->metrics());
+        figureObjects(control->engineFigure(), control->engineFigure().drawItems(), control->view(),
+                      QSizeF(control->size()), control->metrics());
     ASSERT_FALSE(all.objects.empty());
     EXPECT_EQ(all.objects.front().name,
               QStringLiteral(u"angle BAC et angle EDF sont symétriques par rapport à (d)"));

@@ -92,8 +92,8 @@ TEST(ToolKeys, MenuKeyAndShiftF10OpenTheMenu) {
         GTEST_SKIP() << "figure 14 not available yet";
     QApplication::setActiveWindow(bench.control.get());
     bench.control->setFocus();
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
-                                         std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         QString highlighted;
         bool opened = false;
         // Read once the menu has had its first round of events, where the highlight is set.
