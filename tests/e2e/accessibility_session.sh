@@ -14,7 +14,7 @@ skip=77
 python=/usr/bin/python3
 here=$(dirname "${BASH_SOURCE[0]}")
 
-for tool in Xvfb xdotool openbox xprop dbus-run-session; do
+for tool in Xvfb xdotool openbox xprop dbus-run-session dbus-send; do
     if ! command -v "$tool" > /dev/null; then
         echo "SKIP: $tool is not installed (build-aux/setup-debian.sh installs it)"
         exit "$skip"
@@ -38,13 +38,18 @@ source "$here/x_session.sh"
 
 fail() {
     echo "FAIL: $*"
-    command -v import > /dev/null && import -display "$DISPLAY" -window root "$artefacts/$mode-failure.png"
+    [[ -x /usr/bin/import ]] && /usr/bin/import -display "$DISPLAY" -window root "$artefacts/$mode-failure.png"
     cat "$artefacts/$mode-talvinor.log" 2> /dev/null
     exit 1
 }
 
 start_xvfb "$artefacts/$mode-xvfb.log" || fail "Xvfb did not start"
 start_openbox "$artefacts/$mode-openbox.log" || fail "openbox did not take the screen"
+
+# The accessibility bus is up before the program starts, so that the program finds it at once
+# rather than when the driver happens to start it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    > /dev/null || fail "the accessibility bus did not start"
 
 # Qt speaks to the accessibility bus only when asked: a desktop with a screen reader says so
 # through the bus itself, here the environment does.
