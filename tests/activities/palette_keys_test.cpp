@@ -19,9 +19,7 @@ class PaletteKeys : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        QApplication::setActiveWindow(form.get());
-        for (int round = 0; !form->isActiveWindow() && round < 10000; ++round)
-            QApplication::processEvents();
+        activate(*form);
     }
 
     int highlighted() {

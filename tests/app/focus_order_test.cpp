@@ -14,9 +14,7 @@ class FocusOrder : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        QApplication::setActiveWindow(form.get());
-        for (int round = 0; !form->isActiveWindow() && round < 10000; ++round)
-            QApplication::processEvents();
+        activate(*form);
     }
 
     static QWidget* press(Qt::Key key) {

@@ -56,11 +56,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" > "$artefacts/$mode-talvinor.log" 2>&1 &
 app_pid=$!
 
-window=""
-find_window() {
-    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Talvinor$' 2> /dev/null | head -n1)
-    [[ -n "$window" ]]
-}
 wait_until 30 find_window || fail "no window named Talvinor appeared"
 # The keys go to the window that has the input focus.
 xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"

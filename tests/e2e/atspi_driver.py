@@ -100,7 +100,8 @@ def wait_for(what, probe, seconds=10.0):
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in children(desktop):
-        if app.name == "Talvinor":
+        # Once the program's window is on the bus too.
+        if app.name == "Talvinor" and children(app):
             return app
     return None
 
@@ -171,6 +172,12 @@ def expect_focus(role, name, after):
 def press(name, role, focus_name):
     key(name)
     expect_focus(role, focus_name, name)
+
+
+def presses(steps):
+    """Each step: a key, then the role and name of the object the focus must be on."""
+    for name, role, focus_name in steps:
+        press(name, role, focus_name)
 
 
 def figures_showing():
@@ -257,14 +264,16 @@ def tree_session():
     check("Déplace le point B pour que la droite (d) soit la médiatrice du segment [AB]." in texts,
           f"no instruction text among {texts}")
 
-    press("Tab", "page tab", "Activité 1")
-    press("Right", "page tab", "Activité 2")
-    press("End", "page tab", "Activité 15")
-    press("Home", "page tab", "Activité 1")
-    press("Down", "page tab", "Activité 6")
-    press("Up", "page tab", "Activité 1")
-    press("Right", "page tab", "Activité 2")
-    press("Right", "page tab", "Activité 3")
+    presses([
+        ("Tab", "page tab", "Activité 1"),
+        ("Right", "page tab", "Activité 2"),
+        ("End", "page tab", "Activité 15"),
+        ("Home", "page tab", "Activité 1"),
+        ("Down", "page tab", "Activité 6"),
+        ("Up", "page tab", "Activité 1"),
+        ("Right", "page tab", "Activité 2"),
+        ("Right", "page tab", "Activité 3"),
+    ])
     key("Return")
     wait_for("figure 3 showing",
              lambda: [c for c in figures_showing() if c.name == "Figure de l'activité 3"])
@@ -276,33 +285,39 @@ def tree_session():
     check(any(t.startswith("Construis les symétriques A' et B'") for t in texts),
           f"the instruction of activity 3 is not readable: {texts}")
 
-    press("Tab", "image", "point A")
-    press("Tab", "image", "point B")
-    press("Tab", "push button", "Menu de la figure")
-    press("Tab", "push button", "Tester le dessin")
-    press("Tab", "push button", "Réduire")
-    press("Tab", "push button", "Agrandir")
-    press("Tab", "push button", "Quitter")
-    press("Tab", "page tab", "Activité 3")
-    press("shift+Tab", "push button", "Quitter")
-    press("shift+Tab", "push button", "Agrandir")
-    press("shift+Tab", "push button", "Réduire")
-    press("shift+Tab", "push button", "Tester le dessin")
-    press("shift+Tab", "push button", "Menu de la figure")
-    press("shift+Tab", "image", "point B")
+    presses([
+        ("Tab", "image", "point A"),
+        ("Tab", "image", "point B"),
+        ("Tab", "push button", "Menu de la figure"),
+        ("Tab", "push button", "Tester le dessin"),
+        ("Tab", "push button", "Réduire"),
+        ("Tab", "push button", "Agrandir"),
+        ("Tab", "push button", "Quitter"),
+        ("Tab", "page tab", "Activité 3"),
+        ("shift+Tab", "push button", "Quitter"),
+        ("shift+Tab", "push button", "Agrandir"),
+        ("shift+Tab", "push button", "Réduire"),
+        ("shift+Tab", "push button", "Tester le dessin"),
+        ("shift+Tab", "push button", "Menu de la figure"),
+        ("shift+Tab", "image", "point B"),
+    ])
 
     # The figure's menu from the keyboard, and a tool by Tab and Enter.
-    press("shift+F10", "menu item", "Figure")
-    press("Down", "menu item", "Créer")
-    press("Right", "menu item", "Image d'un point par une symétrie axiale")
+    presses([
+        ("shift+F10", "menu item", "Figure"),
+        ("Down", "menu item", "Créer"),
+        ("Right", "menu item", "Image d'un point par une symétrie axiale"),
+    ])
     key("Return")
     canvas = figures_showing()[0]
     wait_for("the tool's request", lambda: canvas.description.startswith(
         "Clique sur le point dont tu veux le symétrique"))
     say("tool:", canvas.description)
-    press("Tab", "image", "point A")
-    press("Tab", "image", "point B")
-    press("shift+Tab", "image", "point A")
+    presses([
+        ("Tab", "image", "point A"),
+        ("Tab", "image", "point B"),
+        ("shift+Tab", "image", "point A"),
+    ])
     key("Return")
     wait_for("the second step", lambda: canvas.description.startswith(
         "Clique sur l'axe de symétrie"))
@@ -349,9 +364,11 @@ def arrows_towards(target_x, target_y, moving):
 def keyboard_session():
     expect_focus("panel", "Talvinor", "start-up")
     # Activity 1: B onto the image of A, with the arrows.
-    press("Tab", "page tab", "Activité 1")
-    press("Tab", "image", "point A")
-    press("Tab", "image", "point B")
+    presses([
+        ("Tab", "page tab", "Activité 1"),
+        ("Tab", "image", "point A"),
+        ("Tab", "image", "point B"),
+    ])
     target = figure_object("point A'")
     check(target is not None, "the image A' is not readable in figure 1")
     tx, ty = centre(target)

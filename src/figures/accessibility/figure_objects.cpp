@@ -25,21 +25,6 @@ bool isNotation(const std::string& name) {
     return !name.empty() && (name.front() == '[' || name.front() == '(');
 }
 
-// The two point names of a notation "[AB]", "(AB)" or "[AB)", found by trying each split.
-std::vector<std::string> notationPoints(const std::string& notation,
-                                        const geometry::Figure& figure) {
-    if (notation.size() < 4 || !isNotation(notation))
-        return {};
-    const std::string inner = notation.substr(1, notation.size() - 2);
-    for (std::size_t cut = 1; cut < inner.size(); ++cut) {
-        const std::string a = inner.substr(0, cut);
-        const std::string b = inner.substr(cut);
-        if (figure.kindOf(a) == ObjectKind::Point && figure.kindOf(b) == ObjectKind::Point)
-            return {a, b};
-    }
-    return {};
-}
-
 // The names the figure's author gives to construction objects: a small letter and two digits
 // or more ("a13", "h00"); a pupil's names are proposed otherwise ("d1", "c1", "A'").
 bool authorsName(const std::string& name) {

@@ -20,18 +20,12 @@ bool linear(ObjectKind k) {
     return k == ObjectKind::Line || k == ObjectKind::Segment || k == ObjectKind::Ray;
 }
 
+// "[PQ]" written the other way round.
 std::string reversedNotation(const std::string& s, const geometry::Figure& figure) {
-    // "[PQ]" written the other way round; the point names are found by trying each split.
-    if (s.size() < 4 || s.front() != '[' || s.back() != ']')
+    if (s.empty() || s.front() != '[' || s.back() != ']')
         return {};
-    const std::string inner = s.substr(1, s.size() - 2);
-    for (std::size_t cut = 1; cut < inner.size(); ++cut) {
-        const std::string a = inner.substr(0, cut);
-        const std::string b = inner.substr(cut);
-        if (figure.kindOf(a) == ObjectKind::Point && figure.kindOf(b) == ObjectKind::Point)
-            return "[" + b + a + "]";
-    }
-    return {};
+    const std::vector<std::string> points = notationPoints(s, figure);
+    return points.empty() ? std::string() : "[" + points[1] + points[0] + "]";
 }
 
 Rect visibleRect(const ViewMapping& view, QSizeF size) {
@@ -75,6 +69,21 @@ bool angleOnArc(double angle, double start, double sweep) {
 }
 
 } // namespace
+
+std::vector<std::string> notationPoints(const std::string& notation,
+                                        const geometry::Figure& figure) {
+    if (notation.size() < 4 || (notation.front() != '[' && notation.front() != '(') ||
+        (notation.back() != ']' && notation.back() != ')'))
+        return {};
+    const std::string inner = notation.substr(1, notation.size() - 2);
+    for (std::size_t cut = 1; cut < inner.size(); ++cut) {
+        const std::string a = inner.substr(0, cut);
+        const std::string b = inner.substr(cut);
+        if (figure.kindOf(a) == ObjectKind::Point && figure.kindOf(b) == ObjectKind::Point)
+            return {a, b};
+    }
+    return {};
+}
 
 bool accessForbidden(const geometry::Figure& figure, const std::string& nameOrNotation) {
     const auto& list = figure.access().accessForbidden;

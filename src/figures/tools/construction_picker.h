@@ -20,6 +20,11 @@ namespace talvinor::figures {
 bool fitsStep(const geometry::DrawItem& item, PickKind kind, const geometry::Figure& figure,
               const std::set<std::string>& pupilObjects);
 
+// The two point names of a notation "[AB]", "(AB)" or "[AB)", found by trying each split;
+// nothing for a name that is no such notation.
+std::vector<std::string> notationPoints(const std::string& notation,
+                                        const geometry::Figure& figure);
+
 // Whether the object is on the access-forbidden list, under its name or its reversed notation.
 bool accessForbidden(const geometry::Figure& figure, const std::string& nameOrNotation);
 

@@ -48,8 +48,9 @@ TEST(ToolKeys, EscapeCancelsAtEachStep) {
     const std::string before = bench.text();
     for (std::size_t taken = 0; taken < 2; ++taken) {
         ASSERT_TRUE(bench.tools->trigger("2-2-1-3"));
-        if (taken == 1)
+        if (taken == 1) {
             ASSERT_TRUE(bench.key("[OM]"));
+        }
         ASSERT_EQ(bench.tools->picks().size(), taken);
         QTest::keyClick(bench.control.get(), Qt::Key_Escape);
         EXPECT_FALSE(bench.tools->constructing()) << taken;
