@@ -98,8 +98,7 @@ private:
 
     void textChanged(); // after the engine's text was changed from outside
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
-    template <typename Handler>
-    bool inMode(Handler handler);
+    template <typename Handler> bool inMode(Handler handler);
     void applyPendingMode();
     std::vector<Highlight> highlights();
 
@@ -107,8 +106,9 @@ private:
     std::unique_ptr<InteractionMode> mode_;
     std::unique_ptr<InteractionMode> pendingMode_;
     int handlersRunning_ = 0;
-    ConstructionTools* tools_;           // a child of the control
-    FigureAccessibility* accessibility_; // a child of the control
+    ConstructionTools* tools_; // a child of the control
+    // A child of the control.
+    FigureAccessibility* accessibility_;
     std::optional<std::string> selected_;
 
     std::vector<geometry::DrawItem> items_;

@@ -1,6 +1,7 @@
 #include "figures/tools/name_dialog.h"
 
 #include "geometry/figure.h"
+#include "platform/focus_ring.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -80,6 +81,10 @@ NameDialog::NameDialog(const geometry::Figure& figure, const QString& question,
     connect(buttons, &QDialogButtonBox::accepted, this, &NameDialog::tryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(field_, &QLineEdit::textEdited, refusal_, &QLabel::hide);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            platform::addFocusRing(*control);
+    }
 }
 
 QString NameDialog::refusal() const {
