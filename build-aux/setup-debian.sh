@@ -18,6 +18,7 @@ test_packages=(
     xvfb xdotool openbox x11-apps x11-utils imagemagick librsvg2-bin fonts-urw-base35
     dpkg-dev lintian desktop-file-utils appstream man-db
     poppler-utils
+    at-spi2-core python3-pyatspi dbus
 )
 
 case "${1:-}" in

@@ -1,4 +1,5 @@
 // The palette: lighting the label under the pointer, selecting an activity and switching to it.
+#include "activities/assistive_technology.h"
 #include "activities/palette_colours.h"
 #include "app/form1.h"
 
@@ -52,6 +53,7 @@ void Form1::ChangeExo() {
     Timer1->setInterval(0);
     ExoAffiche = NumExo;
     Figure(NumExo).ZOrder();
+    announceCurrentFigure(*this);
     ChargeExo();
     // NumExo is read again: a click handled while loading may have selected another activity.
     LblNumAct(NumExo - 1).setForeColor(texteNormal);

@@ -5,6 +5,7 @@
 #include "activities/check_acknowledgement.h"
 #include "activities/figure_operations.h"
 #include "app/app_icon.h"
+#include "app/window_accessibility.h"
 #include "figures/scripts/figure_scripts.h"
 #include "platform/fonts.h"
 #include "platform/title_bar_hints.h"
@@ -145,6 +146,12 @@ void Form1::buildControls() {
                 [this, index] { LblNumAct_Click(index); });
         connect(label, &platform::VbLabel::mouseMoved, this,
                 [this, index] { LblNumAct_MouseMove(index); });
+        // Reached by Tab and the arrows only: a click leaves the keyboard where it was.
+        label->setFocusPolicy(Qt::TabFocus);
+        connect(label, &platform::VbLabel::keyDown, this,
+                [this, index](int& key, Qt::KeyboardModifiers shift) {
+                    LblNumAct_KeyDown(index, key, shift);
+                });
     }
     connect(Frame1, &platform::VbFrame::mouseMoved, this, [this] { Frame1_MouseMove(); });
 
@@ -171,6 +178,7 @@ void Form1::buildControls() {
     connect(CommandAgrandir, &QAbstractButton::clicked, this, [this] { CommandAgrandir_Click(); });
     connect(CommandFin, &QAbstractButton::clicked, this, [this] { CommandFin_Click(); });
     connect(CmdTest, &QAbstractButton::clicked, this, [this] { CmdTest_Click(); });
+    nameControlsForAssistiveTechnology(*this);
 }
 
 void Form1::setBackColor(platform::VbColor colour) {

@@ -80,6 +80,9 @@ public:
     void LblNumAct_MouseMove(std::int16_t Index);
     void LblNumAct_Click(std::int16_t Index);
     void ChangeExo();
+    // A key on a palette label (src/activities/palette_keys.cpp): the arrows, Home and End move
+    // the keyboard among the labels, Enter and Space click; a key used is set to 0.
+    void LblNumAct_KeyDown(std::int16_t Index, int& KeyCode, Qt::KeyboardModifiers Shift);
 
     // Loading, check, completion, live statements (src/activities).
     void ChargeExo();
@@ -102,6 +105,9 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Tab and Shift+Tab go round palette, figure, test button and window buttons
+    // (src/app/focus_order.cpp).
+    bool focusNextPrevChild(bool next) override;
     // A window manager that keeps its own close button despite the title-only hint ends the
     // program the way CommandFin does.
     void closeEvent(QCloseEvent* event) override;

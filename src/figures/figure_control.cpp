@@ -1,5 +1,6 @@
 #include "figures/figure_control.h"
 
+#include "figures/accessibility/figure_accessibility.h"
 #include "figures/drawing/scene_painter.h"
 #include "figures/drawing/scene_print.h"
 #include "figures/drawing/view_content.h"
@@ -8,6 +9,7 @@
 #include "figures/interaction/point_picker.h"
 #include "figures/interaction/pointer_translator.h"
 #include "figures/tools/construction_tools.h"
+#include "platform/focus_ring.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,12 +20,15 @@ namespace talvinor::figures {
 
 FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(this) {
     setToolTip(QStringLiteral(" Clique sur la figure pour l'activer "));
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     mode_ = std::make_unique<NormalMode>(modeHost());
+    // The ring paints over the figure once everything else has seen the paint event.
+    platform::addFocusRing(*this);
     tools_ = new ConstructionTools(modeHost());
     pointer_ = new PointerTranslator(*this, [this](QPoint at) { tools_->openMenu(at); });
+    accessibility_ = new FigureAccessibility(modeHost(), *tools_);
 }
 
 FigureControl::~FigureControl() = default;
@@ -86,6 +91,7 @@ void FigureControl::textChanged() {
         selected_.reset();
     itemsStale_ = true;
     scene_.reset();
+    accessibility_->objectsChanged();
     // Lines sent and reloads (the live statements' timer reloads every 400 ms) keep the
     // framing while it still shows everything, and never change it during a drag.
     viewStale_ = true;
@@ -172,12 +178,14 @@ void FigureControl::showPointer(std::optional<Qt::CursorShape> shape) {
 
 void FigureControl::selectPoint(std::optional<std::string> point) {
     selected_ = std::move(point);
+    accessibility_->highlightChanged();
 }
 
 void FigureControl::figureChanged() {
     itemsStale_ = true;
     scene_.reset();
     repaint();
+    accessibility_->objectsChanged();
 }
 
 void FigureControl::lookChanged() {
@@ -272,6 +280,12 @@ void FigureControl::leaveEvent(QEvent* e) {
 
 void FigureControl::focusInEvent(QFocusEvent* e) {
     QToolTip::hideText();
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+        inMode([&](InteractionMode& m) {
+            m.focusEntered(e->reason() == Qt::TabFocusReason);
+            return true;
+        });
+    }
     update();
     QWidget::focusInEvent(e);
 }

@@ -25,6 +25,7 @@ namespace talvinor::figures {
 
 class ConstructionTools;
 class PointerTranslator;
+class FigureAccessibility;
 
 // The interactive figure: one instance per activity. The window speaks to it only through the
 // five operations and the container members below; all positions are in twips.
@@ -72,6 +73,8 @@ public:
     ModeHost& modeHost() { return *this; }
     // The figure's menu, its corner button and the construction tools.
     ConstructionTools& tools() { return *tools_; }
+    // What the figure tells assistive technology; the window says which figure is current.
+    FigureAccessibility& accessibility() { return *accessibility_; }
 
     // Printing: who makes the page when the menu asks for it, and the figure as the pupil sees
     // it painted into an area of any device as vectors.
@@ -118,6 +121,8 @@ private:
     std::unique_ptr<InteractionMode> pendingMode_;
     int handlersRunning_ = 0;
     ConstructionTools* tools_; // a child of the control
+    // A child of the control.
+    FigureAccessibility* accessibility_;
     std::optional<std::string> selected_;
     PointerTranslator* pointer_ = nullptr; // a child of the control: touch and pen
     HeldHandles held_;

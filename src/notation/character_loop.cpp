@@ -1,5 +1,7 @@
 #include "notation/character_loop.h"
 
+#include "notation/spoken_text.h"
+
 #include <cmath>
 
 namespace talvinor::notation {
@@ -128,6 +130,7 @@ bool isDigit(const QString& character) {
 } // namespace
 
 void setMarkupText(Surface& panel, const QString& text, double fs, float h, PanelRules rules) {
+    panel.addReading(spokenText(text, rules));
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (mustWrap(panel, wordAt(text, i), rules))

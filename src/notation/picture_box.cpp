@@ -1,5 +1,6 @@
 #include "notation/picture_box.h"
 
+#include "notation/accessible_picture_box.h"
 #include "notation/unshaped_font.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -7,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <utility>
 
@@ -39,6 +41,7 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     applyFont(font_);
     fitImagesToBox();
+    registerAccessiblePictureBoxes();
 }
 
 PictureBox::~PictureBox() {
@@ -220,6 +223,21 @@ void PictureBox::hideEvent(QHideEvent* event) {
     finishPainting();
     transient_.fill(Qt::transparent);
     QWidget::hideEvent(event);
+}
+
+void PictureBox::readingChanged() {
+    // A loading clears and writes several pieces: one announcement for the text they make.
+    if (readingNews_)
+        return;
+    readingNews_ = true;
+    QTimer::singleShot(0, this, [this] {
+        readingNews_ = false;
+        if (reading() == readingTold_)
+            return;
+        const QString before = readingTold_;
+        readingTold_ = reading();
+        announceReading(*this, before, readingTold_);
+    });
 }
 
 QSize PictureBox::drawingAreaPixels() const {

@@ -19,7 +19,8 @@ namespace talvinor::notation {
 // again whenever the box is exposed (after being covered, hidden or shown). Drawing with
 // AutoRedraw off is seen only until the box is hidden or cleared. Measuring and printing use one
 // font on one paint device, without kerning or ligatures, so a text is printed exactly as wide as
-// it measures: the sum of its characters' widths.
+// it measures: the sum of its characters' widths. Assistive technology reads what it shows as
+// plain words (Surface::reading).
 class PictureBox : public QWidget, public platform::TwipGeometry, public Surface {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -70,6 +71,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Assistive technology hears the new reading once the texts being written are all there.
+    void readingChanged() override;
 
 private:
     int borderPixels() const { return borderStyle_ == 1 ? 1 : 0; }
@@ -113,6 +116,8 @@ private:
     QSize imageArea_{-1, -1};
     qreal imageRatio_ = 0.0;
     int imageDotsPerMetre_ = 0;
+    QString readingTold_;
+    bool readingNews_ = false;
 };
 
 } // namespace talvinor::notation

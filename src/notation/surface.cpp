@@ -12,6 +12,17 @@ void Surface::Cls() {
     clearImage();
     currentX_ = 0.0f;
     currentY_ = 0.0f;
+    if (!reading_.isEmpty()) {
+        reading_.clear();
+        readingChanged();
+    }
+}
+
+void Surface::addReading(const QString& text) {
+    if (text.isEmpty())
+        return;
+    reading_ += text;
+    readingChanged();
 }
 
 float Surface::TextWidth(const QString& text) const {

@@ -29,8 +29,13 @@ public:
     virtual bool AutoRedraw() const = 0;
     virtual void setAutoRedraw(bool on) = 0;
 
-    // Clears to the back colour and puts the pen at (0, 0).
+    // Clears to the back colour and puts the pen at (0, 0); what it said is forgotten too.
     void Cls();
+
+    // What the surface shows, as plain words for assistive technology: the readings of the texts
+    // set on it since it was last cleared, one after another.
+    const QString& reading() const { return reading_; }
+    void addReading(const QString& text);
 
     float CurrentX() const { return currentX_; }
     float CurrentY() const { return currentY_; }
@@ -77,10 +82,13 @@ protected:
     virtual void drawText(float x, float y, QStringView line) = 0;
     virtual void drawStroke(float x1, float y1, float x2, float y2, VbColor colour) = 0;
     virtual void clearImage() = 0;
+    // Called after the reading changed.
+    virtual void readingChanged() {}
 
 private:
     float currentX_ = 0.0f;
     float currentY_ = 0.0f;
+    QString reading_;
 };
 
 } // namespace talvinor::notation

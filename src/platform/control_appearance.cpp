@@ -19,11 +19,13 @@ void ControlAppearance::setCaption(const QString& caption) {
 
 void ControlAppearance::setBackColor(VbColor colour) {
     backColor_ = colour;
+    coloursChanged();
     widget_.update();
 }
 
 void ControlAppearance::setForeColor(VbColor colour) {
     foreColor_ = colour;
+    coloursChanged();
     widget_.update();
 }
 

@@ -32,6 +32,8 @@ public:
 protected:
     // Called when the caption changed, before the repaint, for widgets that keep it themselves.
     virtual void captionChanged() {}
+    // Called after the back or fore colour changed.
+    virtual void coloursChanged() {}
 
 private:
     void applyFont();

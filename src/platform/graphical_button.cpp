@@ -1,8 +1,10 @@
 #include "platform/graphical_button.h"
 
+#include "platform/focus_ring.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +73,19 @@ void drawSign(QPainter& painter, QChar sign, const SignBox& box, const QColor& c
     }
 }
 
+// What each title-button sign stands for, as assistive technology names the button.
+QString signName(const QString& caption) {
+    if (caption == u"0")
+        return QStringLiteral(u"Réduire");
+    if (caption == u"1")
+        return QStringLiteral(u"Agrandir");
+    if (caption == u"2")
+        return QStringLiteral(u"Restaurer");
+    if (caption == u"r")
+        return QStringLiteral(u"Quitter");
+    return caption;
+}
+
 } // namespace
 
 GraphicalButton::GraphicalButton(QWidget* parent)
@@ -81,11 +96,28 @@ GraphicalButton::GraphicalButton(QWidget* parent)
 
 void GraphicalButton::captionChanged() {
     setText(Caption());
+    nameForAssistiveTechnology();
 }
 
 void GraphicalButton::setSymbolMode(bool on) {
     symbolMode_ = on;
+    nameForAssistiveTechnology();
     update();
+}
+
+void GraphicalButton::nameForAssistiveTechnology() {
+    // A sign's character means nothing read aloud; a caption is read as it is written.
+    setAccessibleName(symbolMode_ ? signName(Caption()) : QString());
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QSize GraphicalButton::sizeHint() const {
@@ -118,12 +150,8 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
         painter.setFont(font());
         painter.drawText(content, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus())
+        paintFocusRing(painter, rect());
 }
 
 } // namespace talvinor::platform

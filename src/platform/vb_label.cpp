@@ -1,5 +1,8 @@
 #include "platform/vb_label.h"
 
+#include "platform/focus_ring.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +15,12 @@ VbLabel::VbLabel(QWidget* parent)
 
 void VbLabel::setBorderStyle(int style) {
     borderStyle_ = style == 1 ? 1 : 0;
+    emit lookChanged();
     update();
+}
+
+void VbLabel::coloursChanged() {
+    emit lookChanged();
 }
 
 void VbLabel::paintEvent(QPaintEvent*) {
@@ -26,6 +34,27 @@ void VbLabel::paintEvent(QPaintEvent*) {
     }
     painter.setPen(toQColor(ForeColor()));
     painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, Caption());
+    if (hasFocus())
+        paintFocusRing(painter, rect());
+}
+
+void VbLabel::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    emit keyDown(key, event->modifiers());
+    if (key == 0)
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void VbLabel::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void VbLabel::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event) {

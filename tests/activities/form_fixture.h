@@ -6,6 +6,7 @@
 #include "platform/screen_size.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QString>
@@ -124,6 +125,13 @@ public:
         return out;
     }
 };
+
+// Makes the window the active one, so that the keyboard focus can go to its controls.
+inline void activate(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    for (int round = 0; !window.isActiveWindow() && round < 10000; ++round)
+        QApplication::processEvents();
+}
 
 // A started window on a fixed screen, its figure operations and typesetting recorded.
 class FormTest : public ::testing::Test {

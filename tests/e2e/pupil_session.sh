@@ -81,11 +81,6 @@ started=$SECONDS
 QT_QPA_PLATFORM=xcb "$program" > "$artefacts/talvinor.log" 2>&1 &
 app_pid=$!
 
-window=""
-find_window() {
-    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Talvinor$' 2> /dev/null | head -n1)
-    [[ -n "$window" ]]
-}
 wait_until 30 find_window || fail "no window named Talvinor appeared"
 echo "window $window found after $((SECONDS - started)) s"
 

@@ -48,3 +48,11 @@ start_openbox() {
     wm_pid=$!
     wait_until 20 wm_running
 }
+
+# find_window: the program's visible window named Talvinor (the program's pid in app_pid), its
+# id left in window; fails while there is none.
+window=""
+find_window() {
+    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Talvinor$' 2> /dev/null | head -n1)
+    [[ -n "$window" ]]
+}

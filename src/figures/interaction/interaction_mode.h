@@ -66,6 +66,8 @@ public:
     virtual bool mouseRelease(QMouseEvent&) { return false; }
     virtual bool keyPress(QKeyEvent&) { return false; }
     virtual void pointerLeft() {}
+    // The keyboard focus came into the figure by Tab (forward) or by Shift+Tab.
+    virtual void focusEntered(bool /*forward*/) {}
     // True while a drag holds the view still.
     virtual bool dragging() const { return false; }
     // The point to ring and how; nothing by default.

@@ -59,6 +59,13 @@ void NormalMode::pointerLeft() {
     setHovered(std::nullopt);
 }
 
+void NormalMode::focusEntered(bool forward) {
+    // Coming in by Tab starts from the first point, by Shift+Tab from the last.
+    host().selectPoint(std::nullopt);
+    if (!chooseNext(forward))
+        host().lookChanged();
+}
+
 std::optional<std::pair<std::string, Highlight::Kind>> NormalMode::highlighted() const {
     if (!hovered_)
         return std::nullopt;
@@ -84,7 +91,9 @@ bool NormalMode::chooseNext(bool forward) {
     if (at == points.end())
         index = forward ? 0 : n - 1;
     else
-        index = ((at - points.begin()) + (forward ? 1 : n - 1)) % n;
+        index = (at - points.begin()) + (forward ? 1 : -1);
+    if (index < 0 || index >= n)
+        return false;
     host().selectPoint(points[static_cast<std::size_t>(index)].name);
     host().lookChanged();
     return true;

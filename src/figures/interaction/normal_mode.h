@@ -6,7 +6,8 @@ namespace talvinor::figures {
 
 // At rest: the pointer shows an open hand over a point it can take, a press on one starts a
 // drag, and the keyboard chooses a point (Tab, Shift+Tab), moves it (arrows, Shift for a finer
-// step) or puts every point back where the figure memorised them (R).
+// step) or puts every point back where the figure memorised them (R). Tab past the last point,
+// or Shift+Tab before the first, is left to the window: the keyboard leaves the figure.
 class NormalMode : public InteractionMode {
 public:
     explicit NormalMode(ModeHost& host, std::optional<std::string> hovered = std::nullopt);
@@ -15,6 +16,7 @@ public:
     bool mouseMove(QMouseEvent& event) override;
     bool keyPress(QKeyEvent& event) override;
     void pointerLeft() override;
+    void focusEntered(bool forward) override;
     std::optional<std::pair<std::string, Highlight::Kind>> highlighted() const override;
 
     // Keyboard steps in pixels of the view.

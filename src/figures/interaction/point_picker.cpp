@@ -27,7 +27,7 @@ std::vector<QPointF> spotsOf(const geometry::FreePoint& point,
                              const std::vector<geometry::FreePoint>& takable = {}) {
     const QPointF own = view.toPixel(point.position);
     std::vector<QPointF> spots{own};
-    const double reach = std::max(handOverDistance * view.scale, 3.0);
+    const double reach = standInReach(view);
     for (const geometry::DrawItem& item : items) {
         if (!drawnPoint(item) || item.name == point.name)
             continue;
@@ -44,6 +44,10 @@ std::vector<QPointF> spotsOf(const geometry::FreePoint& point,
 }
 
 } // namespace
+
+double standInReach(const ViewMapping& view) {
+    return std::max(handOverDistance * view.scale, 3.0);
+}
 
 std::vector<geometry::FreePoint> movablePoints(const geometry::Figure& figure,
                                                const std::vector<geometry::DrawItem>& items) {

@@ -23,6 +23,9 @@ std::vector<geometry::FreePoint> movablePoints(const geometry::Figure& figure,
 QPointF visibleSpot(const geometry::FreePoint& point, const std::vector<geometry::DrawItem>& items,
                     const ViewMapping& view);
 
+// How near, in pixels, a drawn point must stand to a free point to be seen in its place.
+double standInReach(const ViewMapping& view);
+
 // The movable free point nearest to the pixel, within radius pixels of where it is seen.
 std::optional<geometry::FreePoint> pickFreePoint(const geometry::Figure& figure,
                                                  const std::vector<geometry::DrawItem>& items,

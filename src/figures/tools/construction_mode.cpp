@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace talvinor::figures {
 
@@ -43,10 +44,47 @@ bool ConstructionMode::mouseMove(QMouseEvent& event) {
     return true;
 }
 
+void ConstructionMode::offerNext(bool forward) {
+    const std::vector<std::string> offered = tools_.candidates();
+    if (offered.empty())
+        return;
+    const auto current = tools_.keyboardCandidate();
+    const auto at = current ? std::find(offered.begin(), offered.end(), *current) : offered.end();
+    const auto n = static_cast<std::ptrdiff_t>(offered.size());
+    std::ptrdiff_t index = forward ? 0 : n - 1;
+    if (at != offered.end())
+        index = ((at - offered.begin()) + (forward ? 1 : n - 1)) % n;
+    tools_.hover(offered[static_cast<std::size_t>(index)], true);
+}
+
+void ConstructionMode::focusEntered(bool forward) {
+    offerNext(forward);
+}
+
 bool ConstructionMode::keyPress(QKeyEvent& event) {
-    if (event.key() == Qt::Key_Escape) {
+    const auto mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    switch (event.key()) {
+    case Qt::Key_Escape:
         tools_.cancel();
         return true;
+    case Qt::Key_Tab:
+        offerNext(!event.modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Backtab:
+        offerNext(false);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (mods != Qt::NoModifier || event.isAutoRepeat())
+            return true;
+        if (const auto chosen = tools_.keyboardCandidate())
+            tools_.pick(*chosen); // may end the tool: nothing of this mode is used afterwards
+        else
+            offerNext(true);
+        return true;
+    default:
+        break;
     }
     if (event.key() == Qt::Key_R && !(event.modifiers() & ~Qt::ShiftModifier)) {
         tools_.restoreStart();

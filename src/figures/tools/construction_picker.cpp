@@ -20,18 +20,12 @@ bool linear(ObjectKind k) {
     return k == ObjectKind::Line || k == ObjectKind::Segment || k == ObjectKind::Ray;
 }
 
+// "[PQ]" written the other way round.
 std::string reversedNotation(const std::string& s, const geometry::Figure& figure) {
-    // "[PQ]" written the other way round; the point names are found by trying each split.
-    if (s.size() < 4 || s.front() != '[' || s.back() != ']')
+    if (s.empty() || s.front() != '[' || s.back() != ']')
         return {};
-    const std::string inner = s.substr(1, s.size() - 2);
-    for (std::size_t cut = 1; cut < inner.size(); ++cut) {
-        const std::string a = inner.substr(0, cut);
-        const std::string b = inner.substr(cut);
-        if (figure.kindOf(a) == ObjectKind::Point && figure.kindOf(b) == ObjectKind::Point)
-            return "[" + b + a + "]";
-    }
-    return {};
+    const std::vector<std::string> points = notationPoints(s, figure);
+    return points.empty() ? std::string() : "[" + points[1] + points[0] + "]";
 }
 
 Rect visibleRect(const ViewMapping& view, QSizeF size) {
@@ -75,6 +69,21 @@ bool angleOnArc(double angle, double start, double sweep) {
 }
 
 } // namespace
+
+std::vector<std::string> notationPoints(const std::string& notation,
+                                        const geometry::Figure& figure) {
+    if (notation.size() < 4 || (notation.front() != '[' && notation.front() != '(') ||
+        (notation.back() != ']' && notation.back() != ')'))
+        return {};
+    const std::string inner = notation.substr(1, notation.size() - 2);
+    for (std::size_t cut = 1; cut < inner.size(); ++cut) {
+        const std::string a = inner.substr(0, cut);
+        const std::string b = inner.substr(cut);
+        if (figure.kindOf(a) == ObjectKind::Point && figure.kindOf(b) == ObjectKind::Point)
+            return {a, b};
+    }
+    return {};
+}
 
 bool accessForbidden(const geometry::Figure& figure, const std::string& nameOrNotation) {
     const auto& list = figure.access().accessForbidden;
@@ -160,6 +169,17 @@ std::optional<double> pixelDistance(const DrawItem& item, const ViewMapping& vie
     }
 }
 
+namespace {
+
+bool offered(const DrawItem& item, const geometry::Figure& figure,
+             const std::set<std::string>& pupilObjects, PickKind kind,
+             const std::vector<std::string>& taken) {
+    return fitsStep(item, kind, figure, pupilObjects) &&
+           std::find(taken.begin(), taken.end(), item.name) == taken.end();
+}
+
+} // namespace
+
 std::optional<std::string> pickObject(const std::vector<DrawItem>& items,
                                       const geometry::Figure& figure,
                                       const std::set<std::string>& pupilObjects, PickKind kind,
@@ -169,9 +189,7 @@ std::optional<std::string> pickObject(const std::vector<DrawItem>& items,
     std::optional<std::string> best;
     double bestScore = std::numeric_limits<double>::infinity();
     for (const DrawItem& item : items) {
-        if (!fitsStep(item, kind, figure, pupilObjects))
-            continue;
-        if (std::find(taken.begin(), taken.end(), item.name) != taken.end())
+        if (!offered(item, figure, pupilObjects, kind, taken))
             continue;
         const auto d = pixelDistance(item, view, size, pixel);
         if (!d || *d > radius)
@@ -184,6 +202,24 @@ std::optional<std::string> pickObject(const std::vector<DrawItem>& items,
         }
     }
     return best;
+}
+
+std::vector<std::string> stepCandidates(const std::vector<DrawItem>& items,
+                                        const geometry::Figure& figure,
+                                        const std::set<std::string>& pupilObjects, PickKind kind,
+                                        const std::vector<std::string>& taken,
+                                        const ViewMapping& view, QSizeF size) {
+    std::vector<std::string> out;
+    for (const DrawItem& item : items) {
+        if (!offered(item, figure, pupilObjects, kind, taken))
+            continue;
+        // Seen in the view: its outline (lines are cut to the view already) reaches into it.
+        const QPainterPath outline = objectOutline(item, view, size, 0.5);
+        const QRectF reach = outline.boundingRect().adjusted(-1, -1, 1, 1);
+        if (!outline.isEmpty() && reach.intersects(QRectF(QPointF(0, 0), size)))
+            out.push_back(item.name);
+    }
+    return out;
 }
 
 QPainterPath objectOutline(const DrawItem& item, const ViewMapping& view, QSizeF size,

@@ -20,6 +20,11 @@ namespace talvinor::figures {
 bool fitsStep(const geometry::DrawItem& item, PickKind kind, const geometry::Figure& figure,
               const std::set<std::string>& pupilObjects);
 
+// The two point names of a notation "[AB]", "(AB)" or "[AB)", found by trying each split;
+// nothing for a name that is no such notation.
+std::vector<std::string> notationPoints(const std::string& notation,
+                                        const geometry::Figure& figure);
+
 // Whether the object is on the access-forbidden list, under its name or its reversed notation.
 bool accessForbidden(const geometry::Figure& figure, const std::string& nameOrNotation);
 
@@ -36,6 +41,14 @@ std::optional<std::string> pickObject(const std::vector<geometry::DrawItem>& ite
                                       const std::vector<std::string>& taken,
                                       const ViewMapping& view, QSizeF size, QPointF pixel,
                                       double radius);
+
+// The objects of the step that the keyboard can offer in turn, in the figure's order: those
+// pickObject could take and that are seen in the view of that size.
+std::vector<std::string> stepCandidates(const std::vector<geometry::DrawItem>& items,
+                                        const geometry::Figure& figure,
+                                        const std::set<std::string>& pupilObjects, PickKind kind,
+                                        const std::vector<std::string>& taken,
+                                        const ViewMapping& view, QSizeF size);
 
 // The object as a path in pixels, for ringing it: a small circle for a point.
 QPainterPath objectOutline(const geometry::DrawItem& item, const ViewMapping& view, QSizeF size,

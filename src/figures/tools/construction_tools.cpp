@@ -6,6 +6,7 @@
 #include "figures/tools/figure_image.h"
 #include "figures/tools/figure_menu.h"
 #include "figures/tools/name_dialog.h"
+#include "platform/focus_ring.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -41,7 +42,14 @@ std::optional<std::string> menuChoice(QWidget& control,
     for (const TransformationChoice& c : choices)
         menu.addAction(fromEngine(c.name) + QStringLiteral(u"\u00A0: ") + fromEngine(c.definition))
             ->setData(fromEngine(c.name));
-    const QAction* chosen = menu.exec(QCursor::pos());
+    // The list opens under the pointer when it is over the figure, else in the figure's middle
+    // with its first entry ready for the keyboard.
+    QPoint at = QCursor::pos();
+    if (!control.rect().contains(control.mapFromGlobal(at))) {
+        at = control.mapToGlobal(control.rect().center());
+        highlightFirstEntryWhenShown(menu);
+    }
+    const QAction* chosen = menu.exec(at);
     if (!chosen)
         return std::nullopt;
     return chosen->data().toString().toStdString();
@@ -59,15 +67,20 @@ ConstructionTools::ConstructionTools(ModeHost& host)
         return menuChoice(control_, choices);
     };
     button_->setToolTip(QStringLiteral(u"Ouvrir le menu de la figure"));
-    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setAccessibleName(QStringLiteral(u"Menu de la figure"));
+    // Reached by Tab after the figure's points; a click leaves the keyboard where it was.
+    button_->setFocusPolicy(Qt::TabFocus);
+    platform::addFocusRing(*button_);
     button_->setAutoRaise(false);
     button_->setCursor(Qt::ArrowCursor);
-    connect(button_, &QToolButton::clicked, this,
-            [this] { openMenu(button_->mapToGlobal(QPoint(0, button_->height()))); });
+    connect(button_, &QToolButton::clicked, this, [this] {
+        openMenu(button_->mapToGlobal(QPoint(0, button_->height())), button_->hasFocus());
+    });
     overlay_->show();
     button_->show();
     placeChildren();
     control_.installEventFilter(this);
+    button_->installEventFilter(this);
 }
 
 ConstructionTools::~ConstructionTools() = default;
@@ -123,6 +136,9 @@ void ConstructionTools::start(const MenuEntry& entry, ToolPlan plan) {
     hovered_.reset();
     host_.enterMode(std::make_unique<ConstructionMode>(host_, *this));
     control_.setCursor(Qt::CrossCursor);
+    // The keyboard goes to the figure, where Tab offers the objects of each step.
+    if (control_.isVisible())
+        control_.setFocus(Qt::OtherFocusReason);
     refresh();
 }
 
@@ -149,11 +165,25 @@ QString ConstructionTools::hint() const {
     return textOf(running_->plan.steps[running_->picks.size()].hint);
 }
 
-void ConstructionTools::hover(std::optional<std::string> object) {
-    if (object == hovered_)
+void ConstructionTools::hover(std::optional<std::string> object, bool byKeyboard) {
+    if (object == hovered_ && byKeyboard == hoveredByKeyboard_)
         return;
     hovered_ = std::move(object);
+    hoveredByKeyboard_ = byKeyboard && hovered_;
     overlay_->update();
+    emit highlightChanged();
+}
+
+std::optional<std::string> ConstructionTools::keyboardCandidate() const {
+    return hoveredByKeyboard_ ? hovered_ : std::nullopt;
+}
+
+std::vector<std::string> ConstructionTools::candidates() const {
+    const auto kind = currentKind();
+    if (!kind)
+        return {};
+    return stepCandidates(host_.drawItems(), figure(), pupil_, *kind, picks(), host_.viewMapping(),
+                          QSizeF(control_.size()));
 }
 
 void ConstructionTools::follow(std::optional<QPointF> pixel) {
@@ -178,6 +208,7 @@ void ConstructionTools::pick(const std::string& object) {
     message_.clear();
     running_->picks.push_back(object);
     hovered_.reset();
+    hoveredByKeyboard_ = false;
     if (currentKind() == PickKind::Transformation) {
         refresh();
         const auto choices = transformations();
@@ -208,6 +239,7 @@ void ConstructionTools::cancel() {
 void ConstructionTools::leaveTool() {
     running_.reset();
     hovered_.reset();
+    hoveredByKeyboard_ = false;
     control_.unsetCursor();
     // This may run inside a handler of the constructing mode, which then finishes first.
     host_.enterMode(nullptr);
@@ -241,14 +273,8 @@ void ConstructionTools::finish() {
 }
 
 void ConstructionTools::copyImage() {
-    const bool shown = button_->isVisible();
-    button_->hide();
-    overlay_->hide();
-    const QImage image = figureImage(control_);
-    overlay_->show();
-    button_->setVisible(shown);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setImage(image);
+        clipboard->setImage(figureImage(host_));
 }
 
 std::vector<QRect> ConstructionTools::pickedOnScreen() {
@@ -271,10 +297,36 @@ std::vector<TransformationChoice> ConstructionTools::transformations() const {
     return transformationChoices(figure());
 }
 
-void ConstructionTools::openMenu(QPoint globalPosition) {
+void ConstructionTools::openMenu(QPoint globalPosition, bool fromKeyboard) {
     QMenu menu(&control_);
     fillFigureMenu(menu, *this);
+    if (fromKeyboard)
+        highlightFirstEntryWhenShown(menu);
     menu.exec(globalPosition);
+}
+
+QPoint ConstructionTools::keyboardMenuPlace() {
+    const ViewMapping& view = host_.viewMapping();
+    std::optional<std::string> on = keyboardCandidate();
+    if (!on && !running_)
+        on = host_.selectedPoint();
+    if (on) {
+        if (const auto item = figure().item(*on); item && item->defined) {
+            const QRectF box =
+                objectOutline(*item, view, QSizeF(control_.size()), 1.0).boundingRect();
+            if (control_.rect().contains(box.center().toPoint()))
+                return control_.mapToGlobal(box.center().toPoint());
+        }
+    }
+    return button_->mapToGlobal(QPoint(0, button_->height()));
+}
+
+bool ConstructionTools::keyOfTheButton(QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (!enter || event.isAutoRepeat())
+        return false;
+    button_->click();
+    return true;
 }
 
 void ConstructionTools::placeChildren() {
@@ -290,9 +342,12 @@ void ConstructionTools::placeChildren() {
 void ConstructionTools::refresh() {
     overlay_->update();
     control_.update();
+    emit highlightChanged();
 }
 
 bool ConstructionTools::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == button_ && event->type() == QEvent::KeyPress)
+        return keyOfTheButton(*static_cast<QKeyEvent*>(event));
     if (watched != &control_)
         return false;
     switch (event->type()) {
@@ -306,7 +361,10 @@ bool ConstructionTools::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::ContextMenu: {
         auto* e = static_cast<QContextMenuEvent*>(event);
-        openMenu(e->globalPos());
+        if (e->reason() == QContextMenuEvent::Keyboard)
+            openMenu(keyboardMenuPlace(), true);
+        else
+            openMenu(e->globalPos());
         return true;
     }
     case QEvent::MouseButtonPress:
@@ -321,6 +379,11 @@ bool ConstructionTools::eventFilter(QObject* watched, QEvent* event) {
         if (!running_ && !message_.isEmpty()) {
             message_.clear();
             overlay_->update();
+        }
+        const bool shiftF10 = e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier;
+        if (e->key() == Qt::Key_Menu || shiftF10) {
+            openMenu(keyboardMenuPlace(), true);
+            return true;
         }
         const auto mods = e->modifiers() & ~Qt::KeypadModifier;
         if (e->key() == Qt::Key_C && mods == Qt::ControlModifier) {

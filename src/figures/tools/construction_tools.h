@@ -73,12 +73,17 @@ public:
     const std::vector<std::string>& picks() const;
     QString hint() const;
     const std::optional<std::string>& hovered() const { return hovered_; }
+    // The object the keyboard has ringed for the current step (Tab, Shift+Tab), if any.
+    std::optional<std::string> keyboardCandidate() const;
+    // The objects the keyboard offers for the current step, in the figure's order.
+    std::vector<std::string> candidates() const;
     // The last thing the tools had to tell the pupil ("Ce segment existe déjà."); empty when
     // all went well.
     const QString& message() const { return message_; }
 
-    // Called by the constructing mode.
-    void hover(std::optional<std::string> object);
+    // Called by the constructing mode; byKeyboard when Tab chose the object rather than the
+    // pointer.
+    void hover(std::optional<std::string> object, bool byKeyboard = false);
     // Where the pointer is over the figure, in its pixels; nothing once it has left.
     void follow(std::optional<QPointF> pixel);
     // The objects the tool in use is building, as they would be made now (see
@@ -105,9 +110,14 @@ public:
         chooseTransformation_ = std::move(chooser);
     }
 
-    // Opens the figure's menu at that place of the screen.
-    void openMenu(QPoint globalPosition);
+    // Opens the figure's menu at that place of the screen; from the keyboard, its first entry
+    // is highlighted at once.
+    void openMenu(QPoint globalPosition, bool fromKeyboard = false);
     QToolButton& cornerButton() { return *button_; }
+
+signals:
+    // A tool started or ended, went on to its next step, or rings another object.
+    void highlightChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,6 +149,10 @@ private:
     std::vector<QRect> pickedOnScreen();
     void placeChildren();
     void refresh();
+    // Where a menu opened from the keyboard appears: at the point or object the keyboard is on,
+    // else under the corner button.
+    QPoint keyboardMenuPlace();
+    bool keyOfTheButton(QKeyEvent& event);
 
     ModeHost& host_;
     QWidget& control_;
@@ -154,6 +168,7 @@ private:
     std::optional<std::string> hovered_;
     std::optional<QPointF> pointer_;
     ConstructionPreview preview_;
+    bool hoveredByKeyboard_ = false;
     QString message_;
     NameAsker askName_;
     TransformationChooser chooseTransformation_;

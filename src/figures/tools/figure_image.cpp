@@ -1,5 +1,8 @@
 #include "figures/tools/figure_image.h"
 
+#include "figures/drawing/scene_print.h"
+#include "figures/interaction/interaction_mode.h"
+
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -7,15 +10,20 @@
 
 namespace talvinor::figures {
 
-QImage figureImage(QWidget& control) {
+QImage figureImage(ModeHost& host) {
+    const QWidget& control = host.widget();
     const double ratio = copiedImageRatio * std::max(1.0, control.devicePixelRatioF());
     const QSize pixels(static_cast<int>(std::ceil(control.width() * ratio)),
                        static_cast<int>(std::ceil(control.height() * ratio)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
-    control.render(&image);
-    image.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&image);
+        const QSizeF size = control.size();
+        const SceneMetrics& metrics = host.sceneMetrics();
+        const Scene scene = buildScene(host.drawItems(), host.viewMapping(), size, metrics);
+        paintSceneInto(painter, QRectF(QPointF(0.0, 0.0), QSizeF(pixels)), size, scene, metrics);
+    }
     const QScreen* screen = control.screen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     const int dotsPerMetre = static_cast<int>(std::lround(dpi * ratio / 0.0254));

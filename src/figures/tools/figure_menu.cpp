@@ -4,10 +4,13 @@
 #include "figures/tools/menu_tree.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <vector>
 
 namespace talvinor::figures {
@@ -84,6 +87,37 @@ void fillFigureMenu(QMenu& menu, ConstructionTools& tools) {
     // The menus themselves always show as menus.
     for (const MenuEntry* m : shownChildren("", tools))
         addEntries(*menu.addMenu(textOf(m->label)), m->chain, tools);
+}
+
+namespace {
+
+// Showing a popup clears its active entry, and making an entry active by hand would open its
+// submenu at once: once the menu is on screen it gets the Down key the pupil would press.
+class FirstEntryHighlighter : public QObject {
+public:
+    explicit FirstEntryHighlighter(QMenu& menu) : QObject(&menu), menu_(menu) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QTimer::singleShot(0, this, [this] {
+                if (menu_.activeAction() || !menu_.isVisible())
+                    return;
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(&menu_, &down);
+            });
+        }
+        return false;
+    }
+
+private:
+    QMenu& menu_;
+};
+
+} // namespace
+
+void highlightFirstEntryWhenShown(QMenu& menu) {
+    menu.installEventFilter(new FirstEntryHighlighter(menu));
 }
 
 QIcon menuButtonIcon(int pixels) {

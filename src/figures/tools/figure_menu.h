@@ -14,6 +14,10 @@ class ConstructionTools;
 // way to it. When menu 1 is all that remains, its commands are laid out directly.
 void fillFigureMenu(QMenu& menu, ConstructionTools& tools);
 
+// A menu opened from the keyboard shows its first entry highlighted, so that the arrows, Enter
+// and Escape work on it at once.
+void highlightFirstEntryWhenShown(QMenu& menu);
+
 // The three bars drawn on the corner button that opens the menu.
 QIcon menuButtonIcon(int pixels);
 

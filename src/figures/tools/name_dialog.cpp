@@ -3,6 +3,7 @@
 #include "figures/drawing/scene.h"
 #include "figures/tools/dialog_place.h"
 #include "geometry/figure.h"
+#include "platform/focus_ring.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -115,6 +116,10 @@ NameDialog::NameDialog(const geometry::Figure& figure, const QString& question,
         refusal_->hide();
         fitContents();
     });
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            platform::addFocusRing(*control);
+    }
     // Wide enough for a refusal's longest words and a name of the longest kind; the height
     // follows what is shown.
     const QFontMetrics metrics(font());

@@ -267,23 +267,33 @@ TEST(ArrowStep, GoesTheWholeStepAlongTheConstraint) {
     EXPECT_FALSE(stepFreePoint(figure, "c", 1, 0, 0.05));
 }
 
-// A click gives the figure the keyboard; Tab then goes round the movable points in the
-// figure's order without leaving the figure, Shift+Tab the other way.
-TEST(KeyboardChoice, TabGoesRoundTheMovablePoints) {
+// A click gives the figure the keyboard; Tab then walks the movable points in the figure's
+// order and leaves the figure after the last one (to its menu button, the next control here);
+// Shift+Tab comes back in at the last point, walks back and leaves before the first.
+TEST(KeyboardChoice, TabWalksTheMovablePointsThenLeaves) {
     auto control = testing_support::loadedFigure(13, QSize(900, 600));
     if (!control)
         GTEST_SKIP() << "figure 13 not available yet";
     QApplication::setActiveWindow(control.get());
     QTest::mouseClick(control.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(control->hasFocus());
-    const std::vector<std::string> order{"O", "A", "P", "M0", "O"};
+    const std::vector<std::string> order{"O", "A", "P", "M0"};
     for (const std::string& expected : order) {
-        QTest::keyClick(control.get(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(control->keyboardPoint(), std::optional(expected));
         EXPECT_TRUE(control->hasFocus());
     }
-    QTest::keyClick(control.get(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(control->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(control->hasFocus());
     EXPECT_EQ(control->keyboardPoint(), std::optional<std::string>("M0"));
+    for (const char* expected : {"P", "A", "O"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(control->keyboardPoint(), std::optional<std::string>(expected));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_FALSE(control->hasFocus());
     // The radius handle P is chosen by the mouse too, and the arrows then move it.
     const QPointF p = control->view().toPixel(control->engineFigure().freePoint("P")->position);
     QTest::mouseClick(control.get(), Qt::LeftButton, Qt::NoModifier, p.toPoint());

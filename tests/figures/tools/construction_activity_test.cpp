@@ -50,8 +50,9 @@ void PrintTo(const ActivityCase& c, std::ostream* os) {
 
 class ActivityThroughTools : public testing::TestWithParam<ActivityCase> {};
 
-TEST_P(ActivityThroughTools, ChecksFollowWhatWasBuilt) {
-    const ActivityCase& c = GetParam();
+// Builds the activity's constructions, each object taken with the mouse or from the keyboard,
+// and asks the window's checks.
+void buildAndCheck(const ActivityCase& c, bool byKeys) {
     ToolBench bench(c.figure);
     if (!bench)
         GTEST_SKIP() << "figure " << c.figure << " not available yet";
@@ -66,7 +67,8 @@ TEST_P(ActivityThroughTools, ChecksFollowWhatWasBuilt) {
         if (name)
             bench.names.push_back(*name);
         for (const std::string& object : step.clicks)
-            ASSERT_TRUE(bench.click(object)) << step.chain << " " << object;
+            ASSERT_TRUE(byKeys ? bench.key(object) : bench.click(object))
+                << step.chain << " " << object;
         EXPECT_FALSE(bench.tools->constructing()) << step.chain;
         EXPECT_TRUE(bench.tools->message().isEmpty()) << bench.tools->message().toStdString();
     }
@@ -85,6 +87,15 @@ TEST_P(ActivityThroughTools, ChecksFollowWhatWasBuilt) {
     for (const char* test : testsOf(c.figure))
         again += bench.statement(test);
     EXPECT_EQ(again == 0, c.passes);
+}
+
+TEST_P(ActivityThroughTools, ChecksFollowWhatWasBuilt) {
+    buildAndCheck(GetParam(), false);
+}
+
+// Each construction activity is built the same from the keyboard alone.
+TEST_P(ActivityThroughTools, TheKeyboardBuildsItToo) {
+    buildAndCheck(GetParam(), true);
 }
 
 // A pupil who keeps the proposed names builds exactly what the checks expect.

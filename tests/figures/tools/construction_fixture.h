@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QTest>
 #include <deque>
 #include <optional>
 #include <string>
@@ -99,6 +100,19 @@ struct ToolBench {
             return false;
         clickAt(*at);
         return true;
+    }
+
+    // Takes the object for the current step from the keyboard, as a pupil without a mouse:
+    // Tab until the object is ringed, then Enter; false when Tab never rings it.
+    bool key(const std::string& name) {
+        for (std::size_t i = 0; i <= tools->candidates().size(); ++i) {
+            if (tools->keyboardCandidate() == name) {
+                QTest::keyClick(control.get(), Qt::Key_Return);
+                return true;
+            }
+            QTest::keyClick(control.get(), Qt::Key_Tab);
+        }
+        return false;
     }
 
     // Opens the tool of that chain and clicks the objects in turn, naming the result `name`

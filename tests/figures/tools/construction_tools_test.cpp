@@ -56,8 +56,9 @@ void PrintTo(const ToolCase& c, std::ostream* os) {
 class EveryTool : public testing::TestWithParam<ToolCase> {};
 
 // Every construction tool of the tree builds its object, and that object survives a reload.
-TEST_P(EveryTool, BuildsWhatItSays) {
-    const ToolCase& c = GetParam();
+// Builds the case's object, taking each object with the mouse or from the keyboard, and checks
+// what was built.
+void buildAndCheck(const ToolCase& c, bool byKeys) {
     ToolBench bench(plainFigure, QSize(600, 400));
     ASSERT_TRUE(bench.control->diagnostics().isEmpty())
         << bench.control->diagnostics().join(QLatin1Char('\n')).toStdString();
@@ -66,7 +67,7 @@ TEST_P(EveryTool, BuildsWhatItSays) {
         bench.names.push_back(QString::fromUtf8(c.name));
     ASSERT_TRUE(bench.tools->trigger(c.chain));
     for (const std::string& object : c.clicks)
-        ASSERT_TRUE(bench.click(object)) << object;
+        ASSERT_TRUE(byKeys ? bench.key(object) : bench.click(object)) << object;
     EXPECT_FALSE(bench.tools->constructing());
     EXPECT_TRUE(bench.tools->message().isEmpty()) << bench.tools->message().toStdString();
     EXPECT_FALSE(bench.tools->pupilObjects().empty());
@@ -83,6 +84,15 @@ TEST_P(EveryTool, BuildsWhatItSays) {
     EXPECT_TRUE(bench.tools->undo());
     for (const std::string& own : bench.tools->pupilObjects())
         ADD_FAILURE() << own << " left after undo";
+}
+
+TEST_P(EveryTool, BuildsWhatItSays) {
+    buildAndCheck(GetParam(), false);
+}
+
+// Every step of every tool can be taken with Tab and Enter alone.
+TEST_P(EveryTool, BuildsTheSameFromTheKeyboard) {
+    buildAndCheck(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -154,7 +154,8 @@ TEST(ConstructionUndo, DragsArrowRunsAndTheStartPositionAreStepsToo) {
     for (int i = 0; i < 4; ++i)
         press(control, Qt::NoModifier, Qt::Key_Left);
     texts.push_back(bench.text());
-    press(control, Qt::NoModifier, Qt::Key_Tab);
+    // B is the last point: the one before it ends the run of B's steps.
+    press(control, Qt::ShiftModifier, Qt::Key_Backtab);
     ASSERT_NE(control.keyboardPoint(), std::optional<std::string>("B"));
     press(control, Qt::NoModifier, Qt::Key_Up);
     press(control, Qt::NoModifier, Qt::Key_Up);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <string>
+
+namespace talvinor::figures {
+
+class FigureAccessibility;
+struct FigureObject;
+
+// The figure control as assistive technology sees it: a canvas named by the window, described
+// by its keys, showing only while it is the window's current figure. Its children are the
+// figure's objects, then its menu button; the object under the keyboard is its focused child.
+class AccessibleFigure : public QAccessibleWidget {
+public:
+    AccessibleFigure(QWidget* control, FigureAccessibility& owner);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* focusChild() const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+private:
+    QPointer<FigureAccessibility> owner_;
+};
+
+// One object of the figure: it has no widget of its own and is looked up by its key each time,
+// so it follows the figure through reloads and moves.
+class AccessibleFigureObject : public QAccessibleInterface {
+public:
+    AccessibleFigureObject(FigureAccessibility& owner, std::string key);
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+private:
+    const FigureObject* found() const;
+
+    QPointer<FigureAccessibility> owner_;
+    std::string key_;
+};
+
+// Makes figure controls known to Qt's accessibility; done once, by the first figure made.
+void registerAccessibleFigures();
+
+} // namespace talvinor::figures

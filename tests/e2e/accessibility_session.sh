@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The program as a screen reader meets it: under Xvfb and openbox, with a D-Bus session and the
+# accessibility bus of at-spi2-core, driven by key events only (no mouse event at all). The
+# driver reads the accessible tree and the focus through AT-SPI after each key.
+#
+# Usage: accessibility_session.sh tree|keyboard PROGRAM ARTEFACT_DIR
+# Exit status: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
+set -uo pipefail
+
+mode=$1
+program=$2
+artefacts=$3
+skip=77
+python=/usr/bin/python3
+here=$(dirname "${BASH_SOURCE[0]}")
+
+for tool in Xvfb xdotool openbox xprop dbus-run-session dbus-send; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "SKIP: $tool is not installed (build-aux/setup-debian.sh installs it)"
+        exit "$skip"
+    fi
+done
+if ! [[ -x /usr/libexec/at-spi-bus-launcher ]] || ! "$python" -c 'import pyatspi' 2> /dev/null; then
+    echo "SKIP: at-spi2-core or python3-pyatspi is not installed (build-aux/setup-debian.sh installs them)"
+    exit "$skip"
+fi
+
+# Everything below runs inside a D-Bus session of its own, which starts the accessibility bus
+# when the program asks for it and ends with this script.
+if [[ -z "${TALVINOR_IN_DBUS_SESSION:-}" ]]; then
+    TALVINOR_IN_DBUS_SESSION=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+mkdir -p "$artefacts"
+rm -f "$artefacts/$mode"-*.log
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
+
+fail() {
+    echo "FAIL: $*"
+    [[ -x /usr/bin/import ]] && /usr/bin/import -display "$DISPLAY" -window root "$artefacts/$mode-failure.png"
+    cat "$artefacts/$mode-talvinor.log" 2> /dev/null
+    exit 1
+}
+
+start_xvfb "$artefacts/$mode-xvfb.log" || fail "Xvfb did not start"
+start_openbox "$artefacts/$mode-openbox.log" || fail "openbox did not take the screen"
+
+# The accessibility bus is up before the program starts, so that the program finds it at once
+# rather than when the driver happens to start it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    > /dev/null || fail "the accessibility bus did not start"
+
+# Qt speaks to the accessibility bus only when asked: a desktop with a screen reader says so
+# through the bus itself, here the environment does.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" > "$artefacts/$mode-talvinor.log" 2>&1 &
+app_pid=$!
+
+wait_until 30 find_window || fail "no window named Talvinor appeared"
+# The keys go to the window that has the input focus.
+xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"
+
+"$python" "$here/atspi_driver.py" "$mode" "$artefacts/$mode-driver.log"
+status=$?
+((status == 0)) || fail "the $mode session failed (log in $artefacts/$mode-driver.log)"
+echo "PASS: $mode session"
