@@ -4,6 +4,7 @@
 #include "geometry/free_point.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace talvinor::geometry {
@@ -195,7 +196,7 @@ void FigureModel::evaluateOne(int index) {
         }
         auto place = placeOf(f, host, o.params);
         o.value = Value{};
-        if (place) {
+        if (place && std::isfinite(place->x) && std::isfinite(place->y)) {
             o.value.defined = true;
             o.value.p = *place;
         }

@@ -85,7 +85,7 @@ struct Construction {
     std::vector<Ref> refs;
     std::vector<Expr> exprs;
     int k = 0;
-    bool degrees = false;
+    bool degrees = false; // the angle is followed by "(degré)"
 };
 
 struct Object {

@@ -1,8 +1,13 @@
 // The text written back reads back to the same figure and writes again byte for byte.
 #include "figure_text.h"
 #include "figures/scripts/figure_scripts.h"
+#include "geometry/text_util.h"
 
+#include <cfloat>
 #include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <locale>
 
 namespace talvinor::geometry {
@@ -86,21 +91,61 @@ std::string everyForm() {
                   });
 }
 
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool samePlace(Vec2 a, Vec2 b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y);
+}
+
+// The named numbers of a text: "N = e" and "N mesure de l'angle …".
+std::vector<std::string> numberNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::string_view line : splitLines(text)) {
+        std::size_t blank = line.find(' ');
+        if (line.empty() || line.front() == ' ' || blank == std::string_view::npos)
+            continue;
+        std::string_view rest = line.substr(blank);
+        if (rest.starts_with(" = ") || rest.starts_with(" mesure de l'angle"))
+            names.emplace_back(line.substr(0, blank));
+    }
+    return names;
+}
+
+// The same figure, bit for bit: every object's state, place, extent and label, every number.
+void expectSameFigure(const Figure& f, const Figure& g) {
+    auto a = f.drawItems();
+    auto b = g.drawItems();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i].name);
+        EXPECT_EQ(a[i].name, b[i].name);
+        EXPECT_EQ(a[i].defined, b[i].defined);
+        EXPECT_TRUE(samePlace(a[i].p1, b[i].p1) && samePlace(a[i].p2, b[i].p2) &&
+                    samePlace(a[i].centre, b[i].centre) && sameBits(a[i].radius, b[i].radius) &&
+                    sameBits(a[i].startAngle, b[i].startAngle) && sameBits(a[i].sweep, b[i].sweep));
+        ASSERT_EQ(a[i].vertices.size(), b[i].vertices.size());
+        for (std::size_t k = 0; k < a[i].vertices.size(); ++k)
+            EXPECT_TRUE(samePlace(a[i].vertices[k], b[i].vertices[k]));
+        ASSERT_EQ(a[i].label.has_value(), b[i].label.has_value());
+        for (std::size_t k = 0; a[i].label && k < a[i].label->size(); ++k)
+            EXPECT_EQ((*a[i].label)[k].text, (*b[i].label)[k].text);
+    }
+    for (const std::string& n : numberNames(f.text())) {
+        auto x = f.value(n);
+        auto y = g.value(n);
+        EXPECT_EQ(x.has_value(), y.has_value()) << n;
+        EXPECT_TRUE(!x || !y || sameBits(*x, *y)) << n;
+    }
+}
+
 void expectFixedPoint(const Figure& f) {
     std::string once = f.text();
     Figure g;
     loadClean(g, once);
     EXPECT_EQ(g.text(), once);
-    // The same figure: every object has the same state and place.
-    auto a = f.drawItems();
-    auto b = g.drawItems();
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].name, b[i].name);
-        EXPECT_EQ(a[i].defined, b[i].defined) << a[i].name;
-        EXPECT_EQ(a[i].p1.x, b[i].p1.x) << a[i].name;
-        EXPECT_EQ(a[i].p1.y, b[i].p1.y) << a[i].name;
-    }
+    expectSameFigure(f, g);
 }
 
 TEST(RoundTrip, EveryFormIsAFixedPoint) {
@@ -160,6 +205,64 @@ TEST(RoundTrip, TheFifteenScripts) {
             ADD_FAILURE() << "figure " << n << " : " << d.text();
         expectFixedPoint(f);
     }
+}
+
+// The moves a caller may ask beyond what a mouse gives: tiny, huge and extreme finite values.
+std::vector<double> extremeCoordinates() {
+    const double denormal = std::numeric_limits<double>::denorm_min();
+    return {0.0,     -0.0,    denormal, -denormal, DBL_MIN, 1e-46,      -1.2345678901234567e-46,
+            9e-13,   1e-12,   0.3,      -2.75,     1e9,     -1e9 - 0.5, 1e300,
+            DBL_MAX, -DBL_MAX};
+}
+
+// Moves the point, which must land on a finite place within the bounds, then checks that the
+// text written reads back to the very same figure, tests answering alike.
+void moveAndReload(Figure& f, const std::string& name, double x, double y) {
+    ASSERT_TRUE(f.moveFreePoint(name, x, y));
+    auto now = f.freePoint(name);
+    ASSERT_TRUE(now && now->defined);
+    EXPECT_TRUE(std::abs(now->position.x) <= 1e9 && std::abs(now->position.y) <= 1e9);
+    std::string text = f.text();
+    Figure again;
+    auto diagnostics = again.load(text);
+    ASSERT_TRUE(diagnostics.empty()) << diagnostics[0].text();
+    EXPECT_EQ(again.text(), text);
+    expectSameFigure(f, again);
+    std::vector<std::string> statements = {"Teste égalité des valeurs de tst et 1"};
+    for (const DrawItem& item : f.drawItems())
+        if (item.kind == ObjectKind::Point)
+            statements.push_back("Teste égalité de " + name + " et " + item.name);
+    for (const std::string& s : statements)
+        EXPECT_EQ(f.test(s), again.test(s)) << s;
+}
+
+// Every movable free point of the fifteen scripts, moved from the script's start and one move
+// after another, to pairs of extreme coordinates that mix signs and magnitudes.
+TEST(RoundTrip, ExtremeMovesOnTheFifteenScripts) {
+    const auto values = extremeCoordinates();
+    int moves = 0;
+    for (int n = 1; n <= 15; ++n) {
+        Figure start;
+        loadClean(start, std::string(scripts::figureScript(n)));
+        Figure chained = start;
+        for (const FreePoint& p : start.freePoints()) {
+            if (!p.movable)
+                continue;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                for (std::size_t step : {0, 1, 5, 11}) {
+                    double x = values[i];
+                    double y = values[(i + step) % values.size()];
+                    SCOPED_TRACE(::testing::Message()
+                                 << "figure " << n << ", " << p.name << " to " << x << ", " << y);
+                    Figure fromStart = start;
+                    moveAndReload(fromStart, p.name, x, y);
+                    moveAndReload(chained, p.name, x, y);
+                    moves += 2;
+                }
+            }
+        }
+    }
+    EXPECT_GT(moves, 1000);
 }
 
 TEST(RoundTrip, LoneCarriageReturnsAndAByteOrderMarkReadAlike) {
