@@ -410,6 +410,12 @@ std::vector<int> dependenciesOf(const Construction& k) {
     return deps;
 }
 
+// Whether a clipping line draws inside the frame of that name.
+bool clipsInside(const FigureModel& m, std::string_view frame) {
+    return std::any_of(m.dir.clips.begin(), m.dir.clips.end(),
+                       [&](const auto& clip) { return clip.first == frame; });
+}
+
 bool hasDependents(const FigureModel& m, int index) {
     for (const Object& o : m.objects)
         if (o.alive && std::find(o.deps.begin(), o.deps.end(), index) != o.deps.end())
@@ -456,6 +462,11 @@ std::optional<int> define(FigureModel& m, Definition d, std::string source, bool
         }
         if (o.kind != d.kind && hasDependents(m, existing)) {
             c.failAt(0, "d'autres objets dépendent de " + d.name + ", qui changerait de nature");
+            return std::nullopt;
+        }
+        if (o.kind != d.kind && clipsInside(m, d.name)) {
+            c.failAt(0, "« Dessins limités au cadre " + d.name + " » demande que " + d.name +
+                            " reste un cadre");
             return std::nullopt;
         }
         bool wasFree = isFree(o.cons.form);

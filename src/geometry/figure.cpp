@@ -1,5 +1,6 @@
 #include "geometry/figure.h"
 
+#include "geometry/figure_difference.h"
 #include "geometry/free_point.h"
 #include "geometry/label.h"
 #include "geometry/memorised.h"
@@ -244,11 +245,11 @@ std::optional<double> Figure::value(std::string_view name) const {
 
 std::vector<DrawItem> Figure::drawItems() const {
     std::vector<DrawItem> items;
-    for (std::size_t i = 0; i < model_->objects.size(); ++i) {
-        const Object& o = model_->objects[i];
+    for (int i : model_->writingOrder()) {
+        const Object& o = model_->objects[static_cast<std::size_t>(i)];
         if (!o.alive || o.predefined || o.macroOwner >= 0 || !drawable(o.kind))
             continue;
-        items.push_back(makeItem(*model_, static_cast<int>(i)));
+        items.push_back(makeItem(*model_, i));
     }
     return items;
 }
@@ -299,8 +300,8 @@ ViewSettings Figure::view() const {
 
 std::vector<FreePoint> Figure::freePoints() const {
     std::vector<FreePoint> out;
-    for (std::size_t i = 0; i < model_->objects.size(); ++i) {
-        const Object& o = model_->objects[i];
+    for (int i : model_->writingOrder()) {
+        const Object& o = model_->objects[static_cast<std::size_t>(i)];
         if (o.alive && o.macroOwner < 0 && isFree(o.cons.form))
             out.push_back(*freePoint(o.name));
     }
@@ -467,15 +468,8 @@ std::optional<Diagnostic> Figure::rename(std::string_view oldName, std::string_v
     // longer splits the same way would not.
     std::string text = writeText(*model_);
     Figure probe;
-    bool same = probe.load(text).empty() && probe.text() == text;
-    if (same) {
-        auto mine = drawItems();
-        auto theirs = probe.drawItems();
-        same = mine.size() == theirs.size();
-        for (std::size_t k = 0; same && k < mine.size(); ++k)
-            same = mine[k].name == theirs[k].name && mine[k].defined == theirs[k].defined &&
-                   mine[k].p1.x == theirs[k].p1.x && mine[k].p1.y == theirs[k].p1.y;
-    }
+    bool same =
+        probe.load(text).empty() && probe.text() == text && drawnDifference(*this, probe).empty();
     if (!same) {
         *model_ = std::move(before);
         return diagnostic(1, "« " + to + " » rendrait le texte de la figure ambigu");

@@ -125,8 +125,9 @@ public:
     std::optional<double> value(std::string_view name) const;
 
     // Drawing: every drawable object (points, lines, segments, rays, circles, arcs, polygons,
-    // frames) in definition order, hidden ones included (style.hidden), undefined ones included
-    // with defined = false. Objects private to an applied macro are left out.
+    // frames) in the order text() writes their definitions (the order they came in, an object
+    // redefined on later ones moving after them), hidden ones included (style.hidden), undefined
+    // ones included with defined = false. Objects private to an applied macro are left out.
     std::vector<DrawItem> drawItems() const;
     // One object by name or notation ("(OM)" also names the line through O and M when no
     // object of that name exists); nullopt when there is none.
@@ -135,7 +136,7 @@ public:
 
     ViewSettings view() const;
 
-    // Dragging.
+    // Dragging. The free points in the order of drawItems().
     std::vector<FreePoint> freePoints() const;
     std::optional<FreePoint> freePoint(std::string_view name) const;
     // Moves a movable free point to the place its constraint allows nearest to (x, y) and

@@ -83,6 +83,7 @@ int FigureModel::findNameOrNotation(std::string_view s) const {
 
 void FigureModel::structureChanged() {
     orderValid_ = false;
+    writingValid_ = false;
     downstream_.clear();
     ++revision;
 }
@@ -95,8 +96,12 @@ const std::vector<int>& FigureModel::order() const {
     return order_;
 }
 
-std::vector<int> FigureModel::writingOrder() const {
-    return topological(false);
+const std::vector<int>& FigureModel::writingOrder() const {
+    if (!writingValid_) {
+        writing_ = topological(false);
+        writingValid_ = true;
+    }
+    return writing_;
 }
 
 std::vector<int> FigureModel::topological(bool withGlue) const {

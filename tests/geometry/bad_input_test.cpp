@@ -1,6 +1,7 @@
 // Bad input: each case gives a diagnostic where it enters and leaves the figure unchanged.
 #include "figure_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvinor::geometry {
@@ -15,6 +16,8 @@ const std::string kBase = joinLines({
     "   Objet libre B, paramètres: 1, 0",
     "n = 2",
     "d droite (AB)",
+    "F cadre de diagonale [AB]",
+    "Dessins limités au cadre F: d",
     "Cm0 (touche R) position mémorisée de Roxy, B",
 });
 
@@ -93,6 +96,7 @@ std::vector<BadCase> badCases() {
         {"x = 1 \xFF", "mal codé"},
         // The memorised position: its values match its points in number, and no object takes
         // its name.
+        {"F point libre", "reste un cadre"},
         {"   Paramètres pour Cm0: 1 2 3 4", "attend 5 nombres"},
         {"   Paramètres pour Cm0: 1 2 3 4 5 6", "la ligne en donne 6"},
         {"Cm0 (touche R) position mémorisée de Roxy, A", "ni Roxy ni un point libre"},
@@ -131,7 +135,7 @@ TEST(BadInput, WholeTextLoadsEverythingElseAndReportsTheLine) {
         auto diagnostics =
             f.load(kBase + c.line + "\r\nC point de coordonnées (5,5) dans le repère Roxy\r\n");
         ASSERT_EQ(diagnostics.size(), 1u) << c.line.substr(0, 80);
-        EXPECT_EQ(diagnostics[0].line, 7);
+        EXPECT_EQ(diagnostics[0].line, std::count(kBase.begin(), kBase.end(), '\n') + 1);
         EXPECT_TRUE(f.item("C") && f.item("C")->defined) << c.line.substr(0, 80);
         EXPECT_TRUE(f.item("d")->defined);
     }

@@ -1,6 +1,7 @@
 // The text written back reads back to the same figure and writes again byte for byte.
 #include "figure_text.h"
 #include "figures/scripts/figure_scripts.h"
+#include "geometry/figure_difference.h"
 #include "geometry/text_util.h"
 
 #include <cfloat>
@@ -91,14 +92,6 @@ std::string everyForm() {
                   });
 }
 
-bool sameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-bool samePlace(Vec2 a, Vec2 b) {
-    return sameBits(a.x, b.x) && sameBits(a.y, b.y);
-}
-
 // The named numbers of a text: "N = e" and "N mesure de l'angle …".
 std::vector<std::string> numberNames(const std::string& text) {
     std::vector<std::string> names;
@@ -113,30 +106,14 @@ std::vector<std::string> numberNames(const std::string& text) {
     return names;
 }
 
-// The same figure, bit for bit: every object's state, place, extent and label, every number.
+// The same figure: every drawn object alike bit for bit, and every number.
 void expectSameFigure(const Figure& f, const Figure& g) {
-    auto a = f.drawItems();
-    auto b = g.drawItems();
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        SCOPED_TRACE(a[i].name);
-        EXPECT_EQ(a[i].name, b[i].name);
-        EXPECT_EQ(a[i].defined, b[i].defined);
-        EXPECT_TRUE(samePlace(a[i].p1, b[i].p1) && samePlace(a[i].p2, b[i].p2) &&
-                    samePlace(a[i].centre, b[i].centre) && sameBits(a[i].radius, b[i].radius) &&
-                    sameBits(a[i].startAngle, b[i].startAngle) && sameBits(a[i].sweep, b[i].sweep));
-        ASSERT_EQ(a[i].vertices.size(), b[i].vertices.size());
-        for (std::size_t k = 0; k < a[i].vertices.size(); ++k)
-            EXPECT_TRUE(samePlace(a[i].vertices[k], b[i].vertices[k]));
-        ASSERT_EQ(a[i].label.has_value(), b[i].label.has_value());
-        for (std::size_t k = 0; a[i].label && k < a[i].label->size(); ++k)
-            EXPECT_EQ((*a[i].label)[k].text, (*b[i].label)[k].text);
-    }
+    EXPECT_EQ(drawnDifference(f, g), "");
     for (const std::string& n : numberNames(f.text())) {
         auto x = f.value(n);
         auto y = g.value(n);
         EXPECT_EQ(x.has_value(), y.has_value()) << n;
-        EXPECT_TRUE(!x || !y || sameBits(*x, *y)) << n;
+        EXPECT_TRUE(!x || !y || std::memcmp(&*x, &*y, sizeof(double)) == 0) << n;
     }
 }
 
@@ -263,6 +240,33 @@ TEST(RoundTrip, ExtremeMovesOnTheFifteenScripts) {
         }
     }
     EXPECT_GT(moves, 1000);
+}
+
+// Texts whose lines do not come in the order the figure writes them back: redefinitions on
+// later objects, and directives that depend on the kind of what they name.
+TEST(RoundTrip, RedefinitionsReadBackAlike) {
+    const std::vector<std::string> texts = {
+        // A point made free in a frame defined after it: written, and drawn, after the frame.
+        joinLines({"A point libre", "U point de coordonnées (2,1) dans le repère Roxy",
+                   "a cadre de diagonale [oU]", "A point libre dans le cadre a",
+                   "   Objet libre A, paramètres: 0.25, 0.5",
+                   "B point de coordonnées (0,1) dans "
+                   "le repère Roxy",
+                   "Segment [AB]"}),
+        // A point that becomes an arc on points defined after it.
+        joinLines({"r point de coordonnées (0,2) dans le repère Roxy",
+                   "P point de coordonnées (1,0) dans le repère Roxy",
+                   "Q point de coordonnées (0,1) dans le repère Roxy",
+                   "r arc d'origine P et d'extrémité Q sur un cercle de centre o",
+                   "R point libre sur l'arc r", "   Objet libre R, paramètre: 0.5"}),
+    };
+    for (const std::string& text : texts) {
+        Figure f;
+        loadClean(f, text);
+        expectFixedPoint(f);
+        ASSERT_TRUE(f.moveFreePoint(f.freePoints().front().name, DBL_MAX, -0.0));
+        expectFixedPoint(f);
+    }
 }
 
 TEST(RoundTrip, LoneCarriageReturnsAndAByteOrderMarkReadAlike) {
