@@ -1,17 +1,20 @@
 #pragma once
 
 // What the fuzz targets require of a figure: nothing drawn at a place that is not finite, and a
-// text that reads back to the same figure; and the move sequences one target feeds to the
-// fifteen scripts. Shared with the test that replays the fuzz corpus.
+// text that reads back to the same figure; and how two targets read their inputs, as texts or
+// as move sequences on the fifteen scripts. Shared with the test that replays the corpora.
 #include "figures/scripts/figure_scripts.h"
 #include "geometry/figure.h"
 #include "geometry/figure_difference.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -52,6 +55,37 @@ inline std::string reloadDifference(const geometry::Figure& f) {
     if (auto why = geometry::drawnDifference(f, again); !why.empty())
         return "relue, la figure diffère : " + why;
     return {};
+}
+
+// Arbitrary bytes read as a whole text and as added lines: whenever a text loads, what it writes
+// must read back without a diagnostic to the same figure, also after drags of every free point
+// (a little, and for one input in three to an extreme place picked by its length), a rename and
+// a removal. Empty when every check holds, else what failed.
+inline std::string replayText(std::string_view input) {
+    geometry::Figure figure;
+    figure.load(input);
+    if (auto why = reloadDifference(figure); !why.empty())
+        return why;
+    figure.add(input);
+    const double extremes[] = {DBL_MAX, -DBL_MAX, std::numeric_limits<double>::denorm_min(),
+                               -0.0,    1e-46,    -1.2345678901234567e-300,
+                               1e9,     3e9};
+    const double far = extremes[input.size() % std::size(extremes)];
+    for (const auto& p : figure.freePoints()) {
+        figure.moveFreePoint(p.name, p.position.x + 0.5, p.position.y - 0.25);
+        if (input.size() % 3 == 0)
+            figure.moveFreePoint(p.name, far, -far);
+    }
+    if (auto why = notFinite(figure); !why.empty())
+        return why;
+    if (auto why = reloadDifference(figure); !why.empty())
+        return why;
+    auto items = figure.drawItems();
+    if (!items.empty()) {
+        figure.rename(items[input.size() % items.size()].name, "Zz9");
+        figure.remove(items[(input.size() / 2) % items.size()].name);
+    }
+    return reloadDifference(figure);
 }
 
 // Moves read from bytes and applied to one of the fifteen figure scripts: an accepted move

@@ -20,18 +20,23 @@ std::optional<Diagnostic> macroBodyLine(FigureModel& m, std::string_view line, i
     std::string_view t = trim(line);
     if (t.starts_with("Fin de [") && t.ends_with("]") &&
         t.substr(8, t.size() - 9) == st.macro.title) {
-        if (st.macro.interface.empty()) {
-            // The block ends here all the same, and is left out.
-            st.inMacro = false;
-            st.macro = MacroDef{};
-            LineCursor c(line, lineNumber);
-            c.fail("macro sans description d'interface");
-            return c.error;
-        }
         st.inMacro = false;
         st.macro.rawLines.emplace_back(line);
-        m.dir.macro = std::move(st.macro);
+        MacroDef read = std::move(st.macro);
         st.macro = MacroDef{};
+        // A refused block ends here all the same, and is left out. The figure keeps one macro:
+        // its text writes that block only, and what was made with it must read back alike.
+        const char* refusal = nullptr;
+        if (read.interface.empty())
+            refusal = "macro sans description d'interface";
+        else if (m.dir.macro && m.dir.macro->rawLines != read.rawLines)
+            refusal = "la figure a déjà une macro, qui ne se remplace pas";
+        if (refusal) {
+            LineCursor c(line, lineNumber);
+            c.fail(refusal);
+            return c.error;
+        }
+        m.dir.macro = std::move(read);
         return std::nullopt;
     }
     if (t.empty())

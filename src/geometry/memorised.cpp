@@ -40,19 +40,23 @@ void forgetMemorised(FigureModel& m, std::string_view name) {
     if (!m.dir.cm0)
         return;
     Memorised& mem = *m.dir.cm0;
+    // Every entry of that name: a list may name a point twice.
     std::size_t offset = 0;
-    for (std::size_t k = 0; k < mem.names.size(); ++k) {
+    for (std::size_t k = 0; k < mem.names.size();) {
         auto width = static_cast<std::size_t>(std::max(memorisedWidth(m, mem.names[k]), 0));
         if (mem.names[k] != name) {
             offset += width;
+            ++k;
             continue;
         }
         if (mem.hasValues && offset + width <= mem.values.size())
             mem.values.erase(mem.values.begin() + static_cast<std::ptrdiff_t>(offset),
                              mem.values.begin() + static_cast<std::ptrdiff_t>(offset + width));
         mem.names.erase(mem.names.begin() + static_cast<std::ptrdiff_t>(k));
-        return;
     }
+    // A memorised position of nothing has no line to be written in.
+    if (mem.names.empty())
+        m.dir.cm0.reset();
 }
 
 bool restoreMemorised(FigureModel& m) {

@@ -23,7 +23,8 @@ int memorisedWidth(const FigureModel& model, std::string_view name);
 std::size_t memorisedCount(const FigureModel& model, const std::vector<std::string>& names);
 
 // Takes a listed point and its values out of the memorised position, while its definition
-// still gives their number; nothing when it is not listed.
+// still gives their number; nothing when it is not listed. A position left listing nothing
+// goes.
 void forgetMemorised(FigureModel& model, std::string_view name);
 
 // Puts every listed free point back at its memorised parameters. False when the figure has no

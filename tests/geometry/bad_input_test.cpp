@@ -221,17 +221,21 @@ TEST(BadInput, TestStatementsNamingTheWrongObjects) {
     }
 }
 
+// A macro that draws a circle of centre S and radius r, with one more line inside, then its
+// application k around O with radius 2.
+std::string circleMacro(std::string_view extra) {
+    return joinLines({"Début de [Cercle]", "S point donné", "r réel donné", extra,
+                      "P\" image de S par la translation de vecteur rvec(i)",
+                      "c cercle de centre S passant par P\"", "Description de l'interface",
+                      "c: cercle de S (rayon r)", "Fin de [Cercle]",
+                      "O point de coordonnées (0,0) dans le repère Roxy",
+                      "k: cercle de O (rayon 2)"});
+}
+
 // Inside a macro block, only the names the macro builds may end with a double quote mark (as A"
 // and B" in the angle mark); the line is left out with a diagnostic and the block still works.
 TEST(BadInput, AQuoteOnlyEndsTheNamesAMacroBuilds) {
-    auto block = [](std::string_view extra) {
-        return joinLines({"Début de [Cercle]", "S point donné", "r réel donné", extra,
-                          "P\" image de S par la translation de vecteur rvec(i)",
-                          "c cercle de centre S passant par P\"", "Description de l'interface",
-                          "c: cercle de S (rayon r)", "Fin de [Cercle]",
-                          "O point de coordonnées (0,0) dans le repère Roxy",
-                          "k: cercle de O (rayon 2)"});
-    };
+    auto block = circleMacro;
     Figure f;
     loadClean(f, block("Q\" image de S par la translation de vecteur vec(j)"));
     ASSERT_TRUE(f.item("k") && f.item("k")->defined);
@@ -248,6 +252,29 @@ TEST(BadInput, AQuoteOnlyEndsTheNamesAMacroBuilds) {
             << bad << " -> " << diagnostics[0].text();
         EXPECT_TRUE(g.item("k") && g.item("k")->defined) << bad;
     }
+}
+
+// The figure keeps one macro, the block its text writes: a second block is refused unless it is
+// the same, so what the first one made reads back alike.
+TEST(BadInput, ASecondMacroBlockIsRefusedUnlessTheSame) {
+    const std::string first = circleMacro("Q image de S par la translation de vecteur vec(j)");
+    const std::string other = circleMacro("Q image de S par la translation de vecteur vec(i)");
+    const std::string block = first.substr(0, first.find("O point"));
+    Figure f;
+    loadClean(f, first);
+    std::string before = f.text();
+    EXPECT_EQ(f.add(block), std::nullopt);
+    EXPECT_EQ(f.text(), before);
+    auto d = f.add(other.substr(0, other.find("O point")));
+    ASSERT_TRUE(d);
+    EXPECT_NE(d->message.find("déjà une macro"), std::string::npos) << d->text();
+    EXPECT_EQ(d->line, 9);
+    EXPECT_EQ(f.text(), before);
+    Figure g;
+    auto diagnostics = g.load(first + other.substr(0, other.find("O point")));
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].line, 20);
+    EXPECT_EQ(g.text(), before);
 }
 
 } // namespace

@@ -40,15 +40,13 @@ TEST(Corpus, EveryTextSurvives) {
     ASSERT_FALSE(files.empty());
     for (const auto& path : files) {
         std::string text = contentOf(path);
+        EXPECT_EQ(fuzzing::replayText(text), "") << path;
+        // The same bytes as a test statement.
         Figure f;
         f.load(text);
-        EXPECT_EQ(fuzzing::reloadDifference(f), "") << path;
-        // The same bytes as an added line and as a test statement.
-        Figure h = f;
-        h.add(text);
-        h.test(text);
-        EXPECT_EQ(fuzzing::notFinite(h), "") << path;
-        EXPECT_EQ(fuzzing::reloadDifference(h), "") << path;
+        Diagnostic why;
+        int answer = f.test(text, &why);
+        EXPECT_TRUE(answer == 0 || answer == 1 || (answer == 2 && !why.message.empty())) << path;
     }
 }
 

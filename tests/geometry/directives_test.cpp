@@ -239,29 +239,37 @@ TEST(Memorised, RestorePutsTheListedPointsBack) {
 // Whatever happens to its points, the memorised position keeps as many values as they take, so
 // its text reads back and the key R puts the others back.
 TEST(Memorised, FollowsItsPointsWhenTheyGoOrChange) {
-    const std::string text =
+    const std::string points =
         joinLines({"U point de coordonnées (2,2) dans le repère Roxy", "a cadre de diagonale [oU]",
-                   "P point libre", "Q point libre dans le cadre a", "R point libre",
-                   "Cm0 (touche R) position mémorisée de Roxy, P, Q, R",
-                   "   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5"});
+                   "P point libre", "Q point libre dans le cadre a", "R point libre"});
     struct Case {
-        const char* change; // lines sent, or "remove X"
-        const char* memorised;
+        const char* memorised; // the names, then the values on the next line
+        const char* change;    // lines sent, or "remove X"
+        const char* written;
     };
     const Case cases[] = {
-        {"", "Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5\r\n"},
-        {"remove Q", "Roxy, P, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 4 5\r\n"},
-        {"remove U", "Roxy, P, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 4 5\r\n"},
-        {"P point de coordonnées (1,1) dans le repère Roxy",
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5", "",
+         "Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5\r\n"},
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5", "remove Q",
+         "Roxy, P, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 4 5\r\n"},
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5", "remove U",
+         "Roxy, P, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 4 5\r\n"},
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5",
+         "P point de coordonnées (1,1) dans le repère Roxy",
          "Roxy, Q, R\r\n   Paramètres pour Cm0: 1 2 3 0.25 1 4 5\r\n"},
-        {"Q point libre sur le segment [oU]",
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5",
+         "Q point libre sur le segment [oU]",
          "Roxy, P, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 4 5\r\n"},
         // Free in the plane instead of the frame: still two parameters, kept.
-        {"Q point libre", "Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5\r\n"},
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5", "Q point libre",
+         "Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5\r\n"},
+        // A point listed twice goes with both its entries.
+        {"Roxy, Q, R, Q\r\n   Paramètres pour Cm0: 1 2 3 0.25 1 4 5 0 0", "remove Q",
+         "Roxy, R\r\n   Paramètres pour Cm0: 1 2 3 4 5\r\n"},
     };
     for (const Case& c : cases) {
         Figure f;
-        loadClean(f, text);
+        loadClean(f, points + "Cm0 (touche R) position mémorisée de " + c.memorised + "\r\n");
         std::string_view change = c.change;
         if (change.starts_with("remove ")) {
             ASSERT_EQ(f.remove(change.substr(7)), std::nullopt) << change;
@@ -269,7 +277,7 @@ TEST(Memorised, FollowsItsPointsWhenTheyGoOrChange) {
             ASSERT_EQ(f.add(change), std::nullopt) << change;
         }
         std::string written = f.text();
-        EXPECT_NE(written.find(std::string("position mémorisée de ") + c.memorised),
+        EXPECT_NE(written.find(std::string("position mémorisée de ") + c.written),
                   std::string::npos)
             << change << "\n"
             << written;
@@ -281,6 +289,13 @@ TEST(Memorised, FollowsItsPointsWhenTheyGoOrChange) {
         loadClean(again, written);
         EXPECT_EQ(again.text(), written) << change;
     }
+    // A position left listing nothing goes, line and all.
+    Figure f;
+    loadClean(f,
+              points + "Cm0 (touche R) position mémorisée de Q\r\n   Paramètres pour Cm0: 0 0\r\n");
+    ASSERT_EQ(f.remove("Q"), std::nullopt);
+    EXPECT_EQ(f.text().find("Cm0"), std::string::npos);
+    EXPECT_FALSE(f.restoreMemorised());
 }
 
 // "Angles en degrés par défaut" holds for every angle of the figure, read before or after it,
