@@ -1,5 +1,6 @@
 #include "geometry/construction.h"
 
+#include "geometry/bounds.h"
 #include "geometry/free_point.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace talvinor::geometry {
 
 namespace {
 
-constexpr double kTiny = 1e-12;
+constexpr double kTiny = kNegligible;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 Vec2 sub(Vec2 a, Vec2 b) {
@@ -110,7 +111,10 @@ struct Context {
             return std::nullopt;
         return v.x;
     }
-    double angle(double a) const { return cons.degrees ? a * std::numbers::pi / 180 : a; }
+    // "Angles en degrés par défaut" holds for the whole figure, wherever the line stands.
+    double angle(double a) const {
+        return cons.degrees || model.dir.degreesByDefault ? a * std::numbers::pi / 180 : a;
+    }
 };
 
 std::optional<Vec2> meet(std::pair<Vec2, Vec2> l1, std::pair<Vec2, Vec2> l2) {

@@ -3,6 +3,7 @@
 #include "geometry/expression_reader.h"
 #include "geometry/free_point.h"
 #include "geometry/line_cursor.h"
+#include "geometry/memorised.h"
 #include "geometry/statement_reader.h"
 #include "geometry/text_util.h"
 
@@ -125,7 +126,6 @@ public:
             if (c_.eat(" par la rotation de centre ")) {
                 k.form = Form::Rotation;
                 k.exprs.resize(1);
-                k.degrees = m_.dir.degreesByDefault;
                 return point(k.refs[1]) && c_.expect(" et d'angle ") && scalar(k.exprs[0]) &&
                        suffix(k);
             }
@@ -137,7 +137,6 @@ public:
             if (c_.eat(" dans la similitude (centre ")) {
                 k.form = Form::Similitude;
                 k.exprs.resize(2);
-                k.degrees = m_.dir.degreesByDefault;
                 return point(k.refs[1]) && c_.expect(" angle ") && scalar(k.exprs[0]) &&
                        suffix(k) && c_.expect(" rapport ") && scalar(k.exprs[1]) && blanksThen(")");
             }
@@ -411,6 +410,12 @@ std::vector<int> dependenciesOf(const Construction& k) {
     return deps;
 }
 
+// Whether a clipping line draws inside the frame of that name.
+bool clipsInside(const FigureModel& m, std::string_view frame) {
+    return std::any_of(m.dir.clips.begin(), m.dir.clips.end(),
+                       [&](const auto& clip) { return clip.first == frame; });
+}
+
 bool hasDependents(const FigureModel& m, int index) {
     for (const Object& o : m.objects)
         if (o.alive && std::find(o.deps.begin(), o.deps.end(), index) != o.deps.end())
@@ -437,6 +442,10 @@ bool readUnnamed(LineCursor& c, const FigureModel& model, ObjectKind kind, Defin
 // (cycle, reserved name, a change of kind under dependents) leaving the model as it was.
 std::optional<int> define(FigureModel& m, Definition d, std::string source, bool byPupil,
                           LineCursor& c) {
+    if (d.name == kMemorisedName) {
+        c.failAt(0, "« Cm0 » est le nom de la position mémorisée");
+        return std::nullopt;
+    }
     int existing = m.find(d.name);
     std::vector<int> deps = dependenciesOf(d.cons);
     if (existing >= 0) {
@@ -455,8 +464,18 @@ std::optional<int> define(FigureModel& m, Definition d, std::string source, bool
             c.failAt(0, "d'autres objets dépendent de " + d.name + ", qui changerait de nature");
             return std::nullopt;
         }
+        if (o.kind != d.kind && clipsInside(m, d.name)) {
+            c.failAt(0, "« Dessins limités au cadre " + d.name + " » demande que " + d.name +
+                            " reste un cadre");
+            return std::nullopt;
+        }
         bool wasFree = isFree(o.cons.form);
         Form oldForm = o.cons.form;
+        // The memorised values of a point that stops being free, or changes its number of
+        // parameters, no longer fit it.
+        if (wasFree &&
+            (!isFree(d.cons.form) || parameterCount(d.cons.form) != parameterCount(oldForm)))
+            forgetMemorised(m, o.name);
         o.kind = d.kind;
         o.cons = std::move(d.cons);
         o.source = std::move(source);

@@ -1,7 +1,9 @@
 #include "geometry/figure.h"
 
+#include "geometry/figure_difference.h"
 #include "geometry/free_point.h"
 #include "geometry/label.h"
+#include "geometry/memorised.h"
 #include "geometry/model.h"
 #include "geometry/statement_reader.h"
 #include "geometry/test_statement.h"
@@ -243,11 +245,11 @@ std::optional<double> Figure::value(std::string_view name) const {
 
 std::vector<DrawItem> Figure::drawItems() const {
     std::vector<DrawItem> items;
-    for (std::size_t i = 0; i < model_->objects.size(); ++i) {
-        const Object& o = model_->objects[i];
+    for (int i : model_->writingOrder()) {
+        const Object& o = model_->objects[static_cast<std::size_t>(i)];
         if (!o.alive || o.predefined || o.macroOwner >= 0 || !drawable(o.kind))
             continue;
-        items.push_back(makeItem(*model_, static_cast<int>(i)));
+        items.push_back(makeItem(*model_, i));
     }
     return items;
 }
@@ -298,8 +300,8 @@ ViewSettings Figure::view() const {
 
 std::vector<FreePoint> Figure::freePoints() const {
     std::vector<FreePoint> out;
-    for (std::size_t i = 0; i < model_->objects.size(); ++i) {
-        const Object& o = model_->objects[i];
+    for (int i : model_->writingOrder()) {
+        const Object& o = model_->objects[static_cast<std::size_t>(i)];
         if (o.alive && o.macroOwner < 0 && isFree(o.cons.form))
             out.push_back(*freePoint(o.name));
     }
@@ -340,33 +342,7 @@ bool Figure::moveFreePoint(std::string_view name, double x, double y) {
 }
 
 bool Figure::restoreMemorised() {
-    const auto& cm0 = model_->dir.cm0;
-    if (!cm0 || !cm0->hasValues)
-        return false;
-    std::size_t at = 0;
-    for (const std::string& name : cm0->names) {
-        if (name == "Roxy") {
-            at += 3;
-            continue;
-        }
-        int i = model_->find(name);
-        if (i < 0 || !isFree(model_->objects[static_cast<std::size_t>(i)].cons.form))
-            continue;
-        Object& o = model_->objects[static_cast<std::size_t>(i)];
-        int count = parameterCount(o.cons.form);
-        if (at + static_cast<std::size_t>(count) > cm0->values.size())
-            break;
-        for (int k = 0; k < count; ++k) {
-            double v = cm0->values[at + static_cast<std::size_t>(k)];
-            if (o.cons.form == Form::FreeFrame || o.cons.form == Form::FreeSegment ||
-                o.cons.form == Form::FreeArc)
-                v = std::clamp(v, 0.0, 1.0);
-            o.params[k] = v;
-        }
-        at += static_cast<std::size_t>(count);
-    }
-    model_->evaluateAll();
-    return true;
+    return geometry::restoreMemorised(*model_);
 }
 
 const AccessLists& Figure::access() const {
@@ -389,8 +365,8 @@ bool Figure::isValidNewName(std::string_view name) const {
     for (char c : name)
         if (!isLetter(c) && !isDigit(c) && c != '\'')
             return false;
-    static constexpr std::array<std::string_view, 6> reserved = {"vec", "dist", "int",
-                                                                 "min", "max",  "ou"};
+    static constexpr std::array<std::string_view, 7> reserved = {
+        "vec", "dist", "int", "min", "max", "ou", kMemorisedName};
     if (std::find(reserved.begin(), reserved.end(), name) != reserved.end())
         return false;
     if (model_->findNameOrNotation(name) >= 0)
@@ -430,6 +406,10 @@ std::optional<Diagnostic> Figure::remove(std::string_view nameOrNotation) {
             o.glue = -1;
         }
     }
+    // The memorised position lets its removed points go while their widths are still known.
+    for (std::size_t k = 0; k < model_->objects.size(); ++k)
+        if (removed[k])
+            forgetMemorised(*model_, model_->objects[k].name);
     for (std::size_t k = 0; k < model_->objects.size(); ++k) {
         if (!removed[k])
             continue;
@@ -488,15 +468,8 @@ std::optional<Diagnostic> Figure::rename(std::string_view oldName, std::string_v
     // longer splits the same way would not.
     std::string text = writeText(*model_);
     Figure probe;
-    bool same = probe.load(text).empty() && probe.text() == text;
-    if (same) {
-        auto mine = drawItems();
-        auto theirs = probe.drawItems();
-        same = mine.size() == theirs.size();
-        for (std::size_t k = 0; same && k < mine.size(); ++k)
-            same = mine[k].name == theirs[k].name && mine[k].defined == theirs[k].defined &&
-                   mine[k].p1.x == theirs[k].p1.x && mine[k].p1.y == theirs[k].p1.y;
-    }
+    bool same =
+        probe.load(text).empty() && probe.text() == text && drawnDifference(*this, probe).empty();
     if (!same) {
         *model_ = std::move(before);
         return diagnostic(1, "« " + to + " » rendrait le texte de la figure ambigu");

@@ -125,8 +125,9 @@ public:
     std::optional<double> value(std::string_view name) const;
 
     // Drawing: every drawable object (points, lines, segments, rays, circles, arcs, polygons,
-    // frames) in definition order, hidden ones included (style.hidden), undefined ones included
-    // with defined = false. Objects private to an applied macro are left out.
+    // frames) in the order text() writes their definitions (the order they came in, an object
+    // redefined on later ones moving after them), hidden ones included (style.hidden), undefined
+    // ones included with defined = false. Objects private to an applied macro are left out.
     std::vector<DrawItem> drawItems() const;
     // One object by name or notation ("(OM)" also names the line through O and M when no
     // object of that name exists); nullopt when there is none.
@@ -135,15 +136,16 @@ public:
 
     ViewSettings view() const;
 
-    // Dragging.
+    // Dragging. The free points in the order of drawItems().
     std::vector<FreePoint> freePoints() const;
     std::optional<FreePoint> freePoint(std::string_view name) const;
     // Moves a movable free point to the place its constraint allows nearest to (x, y) and
-    // re-evaluates what depends on it. False when the point is unknown, not free or not movable,
-    // or when x or y is not a finite number.
+    // re-evaluates what depends on it. A coordinate beyond ±1e9 is taken at that bound, so the
+    // point lands on a finite place whose parameters the figure's text carries exactly. False
+    // when the point is unknown, not free or not movable, or when x or y is not a finite number.
     bool moveFreePoint(std::string_view name, double x, double y);
     // The memorised position Cm0 (key R): puts every listed free point back. False when the
-    // figure declares none.
+    // figure declares none, or no values for it.
     bool restoreMemorised();
 
     // Construction tools.
@@ -152,7 +154,8 @@ public:
     bool optionForbidden(std::string_view chain) const;
     // Whether a pupil may give this name to a new object: letters, digits and primes only, a
     // letter first, at most maxNameLength bytes, not already a name or notation of the figure
-    // nor predefined, nor made of names already there written together ("AB" beside A, B).
+    // nor predefined nor that of the memorised position Cm0, nor made of names already there
+    // written together ("AB" beside A, B).
     bool isValidNewName(std::string_view name) const;
     static constexpr std::size_t maxNameLength = 24;
     // Removes an object and everything built on it; a point merely glued to it is released.

@@ -1,5 +1,7 @@
 #include "geometry/free_point.h"
 
+#include "geometry/bounds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,10 +19,69 @@ double normalizeAngle(double a) {
     return a;
 }
 
+// The parameters of the allowed place nearest to w, which lies within ±kNumberLimit; NaN only
+// when the host's own numbers are out of range.
+void nearestRaw(Form form, const Value& host, Vec2 w, double params[2]) {
+    switch (form) {
+    case Form::FreeFrame: {
+        double dx = host.q.x - host.p.x;
+        double dy = host.q.y - host.p.y;
+        params[0] = dx == 0 ? 0.5 : (w.x - host.p.x) / dx;
+        params[1] = dy == 0 ? 0.5 : (w.y - host.p.y) / dy;
+        return;
+    }
+    case Form::FreeSegment: {
+        double dx = host.q.x - host.p.x;
+        double dy = host.q.y - host.p.y;
+        double len2 = dx * dx + dy * dy;
+        params[0] = len2 == 0 ? 0.5 : ((w.x - host.p.x) * dx + (w.y - host.p.y) * dy) / len2;
+        return;
+    }
+    case Form::FreeCircle: {
+        double dx = w.x - host.centre.x;
+        double dy = w.y - host.centre.y;
+        // The centre is as near to every place: stay.
+        if (dx != 0 || dy != 0)
+            params[0] = std::atan2(dy, dx);
+        return;
+    }
+    case Form::FreeArc: {
+        double dx = w.x - host.centre.x;
+        double dy = w.y - host.centre.y;
+        if (host.sweep <= 0) {
+            params[0] = 0;
+            return;
+        }
+        if (dx == 0 && dy == 0)
+            return;
+        double along = normalizeAngle(std::atan2(dy, dx) - host.start);
+        if (along <= host.sweep) {
+            params[0] = along / host.sweep;
+            return;
+        }
+        // Outside the arc: the nearer end, measured around the circle.
+        double pastEnd = along - host.sweep;
+        double beforeStart = kTwoPi - along;
+        params[0] = pastEnd < beforeStart ? 1.0 : 0.0;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
 } // namespace
 
 int parameterCount(Form form) {
     return form == Form::FreePlane || form == Form::FreeFrame ? 2 : 1;
+}
+
+bool hasUnitParams(Form form) {
+    return form == Form::FreeFrame || form == Form::FreeSegment || form == Form::FreeArc;
+}
+
+double boundedParam(Form form, double v) {
+    return hasUnitParams(form) ? boundedUnit(v) : bounded(v);
 }
 
 void defaultParams(Form form, double params[2]) {
@@ -53,64 +114,30 @@ std::optional<Vec2> placeOf(Form form, const Value* host, const double params[2]
     }
 }
 
-bool nearestParams(Form form, const Value* host, Vec2 w, double params[2]) {
-    if (!std::isfinite(w.x) || !std::isfinite(w.y))
+bool nearestParams(Form form, const Value* host, Vec2 wanted, double params[2]) {
+    if (!std::isfinite(wanted.x) || !std::isfinite(wanted.y))
         return false;
+    // Farther than the bounds every place counts as at the bounds; this also keeps the products
+    // below finite for the largest doubles.
+    Vec2 w{std::clamp(wanted.x, -kNumberLimit, kNumberLimit),
+           std::clamp(wanted.y, -kNumberLimit, kNumberLimit)};
+    double found[2] = {params[0], params[1]};
     if (form == Form::FreePlane) {
-        params[0] = std::clamp(w.x, -1e9, 1e9);
-        params[1] = std::clamp(w.y, -1e9, 1e9);
-        return true;
-    }
-    if (!host || !host->defined)
+        found[0] = w.x;
+        found[1] = w.y;
+    } else if (!isFree(form) || !host || !host->defined) {
         return false;
-    switch (form) {
-    case Form::FreeFrame: {
-        double dx = host->q.x - host->p.x;
-        double dy = host->q.y - host->p.y;
-        params[0] = dx == 0 ? 0.5 : std::clamp((w.x - host->p.x) / dx, 0.0, 1.0);
-        params[1] = dy == 0 ? 0.5 : std::clamp((w.y - host->p.y) / dy, 0.0, 1.0);
-        return true;
+    } else {
+        nearestRaw(form, *host, w, found);
     }
-    case Form::FreeSegment: {
-        double dx = host->q.x - host->p.x;
-        double dy = host->q.y - host->p.y;
-        double len2 = dx * dx + dy * dy;
-        params[0] = len2 == 0 ? 0.5
-                              : std::clamp(((w.x - host->p.x) * dx + (w.y - host->p.y) * dy) / len2,
-                                           0.0, 1.0);
-        return true;
+    for (int k = 0; k < parameterCount(form); ++k) {
+        if (std::isnan(found[k]))
+            return false;
+        found[k] = boundedParam(form, found[k]);
     }
-    case Form::FreeCircle: {
-        double dx = w.x - host->centre.x;
-        double dy = w.y - host->centre.y;
-        if (dx == 0 && dy == 0)
-            return true; // the centre is as near to every place: stay
-        params[0] = std::atan2(dy, dx);
-        return true;
-    }
-    case Form::FreeArc: {
-        double dx = w.x - host->centre.x;
-        double dy = w.y - host->centre.y;
-        if (host->sweep <= 0) {
-            params[0] = 0;
-            return true;
-        }
-        if (dx == 0 && dy == 0)
-            return true;
-        double along = normalizeAngle(std::atan2(dy, dx) - host->start);
-        if (along <= host->sweep) {
-            params[0] = along / host->sweep;
-            return true;
-        }
-        // Outside the arc: the nearer end, measured around the circle.
-        double pastEnd = along - host->sweep;
-        double beforeStart = kTwoPi - along;
-        params[0] = pastEnd < beforeStart ? 1.0 : 0.0;
-        return true;
-    }
-    default:
-        return false;
-    }
+    params[0] = found[0];
+    params[1] = found[1];
+    return true;
 }
 
 Rect reachOf(Form form, const Value* host, Vec2 current) {

@@ -10,10 +10,19 @@ namespace talvinor::geometry {
 // arc 0..1 along the arc from its origin.
 int parameterCount(Form form);
 
+// Whether the form's parameters run from 0 to 1 (a frame, a segment, an arc).
+bool hasUnitParams(Form form);
+
+// The parameter within the bounds of its form (see bounds.h): 0..1, or ±kNumberLimit, a
+// negligible magnitude as 0. v is not NaN.
+double boundedParam(Form form, double v);
+
 // Where the point stands for these parameters on this host (the frame, segment, circle or arc).
 std::optional<Vec2> placeOf(Form form, const Value* host, const double params[2]);
 
-// The parameters of the allowed place nearest to (x, y).
+// The parameters, within their bounds, of the allowed place nearest to `wanted`, a coordinate
+// beyond ±kNumberLimit taken at that limit. False, the parameters unchanged, when `wanted` is
+// not finite or the host is undefined.
 bool nearestParams(Form form, const Value* host, Vec2 wanted, double params[2]);
 
 // The bounding box of every place the point can reach.

@@ -2,6 +2,8 @@
 
 #include "geometry/text_util.h"
 
+#include <algorithm>
+
 namespace talvinor::geometry {
 
 bool LineCursor::eat(std::string_view literal) {
@@ -27,6 +29,17 @@ std::string_view LineCursor::word() {
     while (pos < line.size() && isNameChar(line[pos]))
         ++pos;
     return line.substr(start, pos - start);
+}
+
+bool LineCursor::failAtWithoutToken(std::size_t at, std::string message) {
+    if (error)
+        return false;
+    Diagnostic d;
+    d.line = lineNumber_;
+    d.column = columnOf(line, std::min(at, line.size()));
+    d.message = std::move(message);
+    error = std::move(d);
+    return false;
 }
 
 bool LineCursor::failAt(std::size_t at, std::string message) {

@@ -34,6 +34,8 @@ public:
     // Records an error at the current place (the first one wins); always returns false.
     bool fail(std::string message) { return failAt(pos, std::move(message)); }
     bool failAt(std::size_t at, std::string message);
+    // The same without an offending token, for a message that says all.
+    bool failAtWithoutToken(std::size_t at, std::string message);
     int lineNumber() const { return lineNumber_; }
 
 private:

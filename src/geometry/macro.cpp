@@ -20,18 +20,23 @@ std::optional<Diagnostic> macroBodyLine(FigureModel& m, std::string_view line, i
     std::string_view t = trim(line);
     if (t.starts_with("Fin de [") && t.ends_with("]") &&
         t.substr(8, t.size() - 9) == st.macro.title) {
-        if (st.macro.interface.empty()) {
-            // The block ends here all the same, and is left out.
-            st.inMacro = false;
-            st.macro = MacroDef{};
-            LineCursor c(line, lineNumber);
-            c.fail("macro sans description d'interface");
-            return c.error;
-        }
         st.inMacro = false;
         st.macro.rawLines.emplace_back(line);
-        m.dir.macro = std::move(st.macro);
+        MacroDef read = std::move(st.macro);
         st.macro = MacroDef{};
+        // A refused block ends here all the same, and is left out. The figure keeps one macro:
+        // its text writes that block only, and what was made with it must read back alike.
+        const char* refusal = nullptr;
+        if (read.interface.empty())
+            refusal = "macro sans description d'interface";
+        else if (m.dir.macro && m.dir.macro->rawLines != read.rawLines)
+            refusal = "la figure a déjà une macro, qui ne se remplace pas";
+        if (refusal) {
+            LineCursor c(line, lineNumber);
+            c.fail(refusal);
+            return c.error;
+        }
+        m.dir.macro = std::move(read);
         return std::nullopt;
     }
     if (t.empty())
@@ -56,12 +61,17 @@ std::optional<Diagnostic> macroBodyLine(FigureModel& m, std::string_view line, i
     std::size_t blank = t.find(' ');
     std::string_view name = t.substr(0, blank);
     std::string_view rest = blank == std::string_view::npos ? "" : t.substr(blank + 1);
-    if (!isNameSyntax(name) || rest.empty()) {
+    bool given = rest == "point donné" || rest == "réel donné";
+    // Only the names built by the macro may end with a double quote (the ends A" and B" of an
+    // angle mark); the given names stand in its interface statement, which has none.
+    if (!isNameSyntax(name, !given) || rest.empty()) {
         LineCursor c(line, lineNumber);
-        c.fail("ligne de macro illisible");
+        c.pos = line.size() - trimLeft(line).size();
+        c.fail(name.find('"') != std::string_view::npos ? std::string(kQuoteInName)
+                                                        : "ligne de macro illisible");
         return c.error;
     }
-    if (rest == "point donné" || rest == "réel donné") {
+    if (given) {
         st.macro.givens.push_back({std::string(name), rest == "réel donné"});
         return std::nullopt;
     }
@@ -169,6 +179,7 @@ bool applyMacro(FigureModel& m, LineCursor& c, std::string_view name, bool byPup
     // failure leaves the figure as it was.
     std::string prefix = "#" + std::string(name) + "#";
     const std::size_t count = m.objects.size();
+    const std::optional<Memorised> savedMemorised = m.dir.cm0;
     std::vector<std::pair<int, Object>> saved;
     auto save = [&](const std::string& n) {
         int slot = m.find(n);
@@ -186,6 +197,7 @@ bool applyMacro(FigureModel& m, LineCursor& c, std::string_view name, bool byPup
         for (std::size_t k = count; k < m.objects.size(); ++k)
             m.byName.erase(m.objects[k].name);
         m.objects.resize(count);
+        m.dir.cm0 = savedMemorised;
         m.structureChanged();
         return false;
     };

@@ -4,6 +4,7 @@
 #include "geometry/free_point.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace talvinor::geometry {
@@ -82,6 +83,7 @@ int FigureModel::findNameOrNotation(std::string_view s) const {
 
 void FigureModel::structureChanged() {
     orderValid_ = false;
+    writingValid_ = false;
     downstream_.clear();
     ++revision;
 }
@@ -94,8 +96,12 @@ const std::vector<int>& FigureModel::order() const {
     return order_;
 }
 
-std::vector<int> FigureModel::writingOrder() const {
-    return topological(false);
+const std::vector<int>& FigureModel::writingOrder() const {
+    if (!writingValid_) {
+        writing_ = topological(false);
+        writingValid_ = true;
+    }
+    return writing_;
 }
 
 std::vector<int> FigureModel::topological(bool withGlue) const {
@@ -195,7 +201,7 @@ void FigureModel::evaluateOne(int index) {
         }
         auto place = placeOf(f, host, o.params);
         o.value = Value{};
-        if (place) {
+        if (place && std::isfinite(place->x) && std::isfinite(place->y)) {
             o.value.defined = true;
             o.value.p = *place;
         }

@@ -85,7 +85,7 @@ struct Construction {
     std::vector<Ref> refs;
     std::vector<Expr> exprs;
     int k = 0;
-    bool degrees = false;
+    bool degrees = false; // the angle is followed by "(degré)"
 };
 
 struct Object {
@@ -163,8 +163,9 @@ public:
     // Topological order of the live objects; built on demand after a change of structure.
     const std::vector<int>& order() const;
     // The order definitions are written in: parents first, gluing left aside (a gluing line
-    // comes after every definition).
-    std::vector<int> writingOrder() const;
+    // comes after every definition). Objects are drawn and listed in it too, so a figure read
+    // back from its text, whose objects come in that order, draws alike.
+    const std::vector<int>& writingOrder() const;
     void structureChanged();
 
     // The live object of that exact name, or -1.
@@ -195,6 +196,8 @@ private:
     std::vector<int> topological(bool withGlue) const;
     mutable std::vector<int> order_;
     mutable bool orderValid_ = false;
+    mutable std::vector<int> writing_;
+    mutable bool writingValid_ = false;
     mutable std::unordered_map<int, std::vector<int>> downstream_;
 };
 

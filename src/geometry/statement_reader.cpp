@@ -1,10 +1,12 @@
 #include "geometry/statement_reader.h"
 
+#include "geometry/bounds.h"
 #include "geometry/definition_reader.h"
 #include "geometry/expression_reader.h"
 #include "geometry/free_point.h"
 #include "geometry/line_cursor.h"
 #include "geometry/macro.h"
+#include "geometry/memorised.h"
 #include "geometry/text_util.h"
 
 #include <algorithm>
@@ -36,7 +38,8 @@ bool readNameList(LineCursor& c, std::vector<std::string>& out) {
     for (const std::string& n : out) {
         if (!isNameOrNotationSyntax(n)) {
             c.pos += c.rest().find(n);
-            return c.fail("nom mal écrit dans la liste");
+            return c.fail(n.find('"') != std::string::npos ? std::string(kQuoteInName)
+                                                           : "nom mal écrit dans la liste");
         }
     }
     c.pos = c.line.size();
@@ -67,6 +70,7 @@ void setEntry(std::vector<std::pair<std::string, T>>& entries, std::string_view 
         it->second = std::move(value);
 }
 
+// A number of the figure's state, within its bounds; a negligible magnitude reads as 0.
 bool readNumberAt(LineCursor& c, double& out) {
     std::size_t start = c.pos;
     if (c.peek() == '-')
@@ -74,9 +78,12 @@ bool readNumberAt(LineCursor& c, double& out) {
     while (isDigit(c.peek()) || c.peek() == '.')
         ++c.pos;
     auto v = parseNumber(c.line.substr(start, c.pos - start));
-    if (!v || std::abs(*v) > 1e9)
+    if (!v)
         return c.failAt(start, "nombre attendu");
-    out = *v;
+    if (std::abs(*v) > kNumberLimit)
+        return c.failAt(start, "nombre hors des bornes de -" + formatNumber(kNumberLimit) + " à " +
+                                   formatNumber(kNumberLimit));
+    out = bounded(*v);
     return true;
 }
 
@@ -196,8 +203,15 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
         }
         if (c.eat("Cm0 (touche R) position mémorisée de ")) {
             std::vector<std::string> names;
+            std::size_t listStart = c.pos;
             if (!readNameList(c, names))
                 return done(false);
+            for (const std::string& n : names) {
+                std::size_t at = c.line.find(n, listStart);
+                if (memorisedWidth(m, n) < 0)
+                    return done(c.failAt(at, "ce n'est ni Roxy ni un point libre de la figure"));
+                listStart = at + n.size();
+            }
             Memorised mem;
             mem.names = std::move(names);
             m.dir.cm0 = std::move(mem);
@@ -206,6 +220,8 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
         if (c.eat("Paramètres pour Cm0:")) {
             if (!m.dir.cm0)
                 return done(c.failAt(lead, "position mémorisée Cm0 non déclarée"));
+            c.skipBlanks();
+            std::size_t first = c.pos;
             std::vector<double> values;
             for (;;) {
                 c.skipBlanks();
@@ -218,6 +234,13 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
                     return done(c.fail("trop de paramètres"));
                 values.push_back(v);
             }
+            std::size_t expected = memorisedCount(m, m.dir.cm0->names);
+            if (values.size() != expected)
+                return done(c.failAtWithoutToken(
+                    first, "la position mémorisée Cm0 attend " + std::to_string(expected) +
+                               " nombres (3 pour Roxy, puis les paramètres de chaque point "
+                               "libre), la ligne en donne " +
+                               std::to_string(values.size())));
             m.dir.cm0->values = std::move(values);
             m.dir.cm0->hasValues = true;
             return std::nullopt;
@@ -291,7 +314,9 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
                 return done(c.fail("« , afficher: » attendu"));
             std::string_view target = c.rest().substr(0, sep);
             if (!isNameOrNotationSyntax(target))
-                return done(c.fail("nom mal écrit"));
+                return done(c.fail(target.find('"') != std::string_view::npos
+                                       ? std::string(kQuoteInName)
+                                       : "nom mal écrit"));
             // The text keeps every blank and no-break space to the end of the line.
             std::size_t textStart = c.pos + sep + std::string_view(", afficher:").size();
             std::string_view text = line.substr(std::min(textStart, line.size()));
@@ -358,6 +383,8 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
     std::string_view name = c.word();
     if (name.empty() || !isLetter(name.front()))
         return done(c.fail("nom ou mot-clé attendu"));
+    if (std::size_t quote = name.find('"'); quote != std::string_view::npos)
+        return done(c.failAt(nameStart + quote, std::string(kQuoteInName)));
     if (name.size() > 64)
         return done(c.failAt(nameStart, "nom trop long"));
     if (c.eat(": ")) {
@@ -388,10 +415,19 @@ std::optional<Diagnostic> directiveOrStatement(FigureModel& m, std::string_view 
 
 } // namespace
 
-bool isNameSyntax(std::string_view s) {
+std::optional<Diagnostic> badEncoding(std::string_view text, int lineNumber, std::size_t at) {
+    // No token: the offending bytes would make the diagnostic itself badly encoded.
+    LineCursor c(text, lineNumber);
+    c.failAtWithoutToken(at, "caractère mal codé : le texte doit être en UTF-8");
+    return c.error;
+}
+
+bool isNameSyntax(std::string_view s, bool endQuote) {
+    if (endQuote && s.size() > 1 && s.back() == '"')
+        s.remove_suffix(1);
     if (s.empty() || s.size() > 64 || !isLetter(s.front()))
         return false;
-    return std::all_of(s.begin(), s.end(), [](char c) { return isNameChar(c); });
+    return std::all_of(s.begin(), s.end(), [](char c) { return isNameChar(c) && c != '"'; });
 }
 
 bool isNameOrNotationSyntax(std::string_view s) {
@@ -411,6 +447,8 @@ std::optional<Diagnostic> applyLine(FigureModel& model, std::string_view line, i
         c.fail("ligne trop longue (plus de " + std::to_string(kMaxLineLength) + " octets)");
         return c.error;
     }
+    if (auto bad = firstInvalidUtf8(line))
+        return badEncoding(line, lineNumber, *bad);
     if (state.inMacro)
         return macroLine(model, line, lineNumber, state);
     std::string_view t = trim(line);

@@ -24,11 +24,19 @@ struct ReadState {
 std::optional<Diagnostic> applyLine(FigureModel& model, std::string_view line, int lineNumber,
                                     ReadState& state);
 
+// Why a name with a double quote mark is refused.
+inline constexpr std::string_view kQuoteInName =
+    "un nom ne porte de guillemet droit « \" » qu'à sa fin, dans une macro";
+
+// The diagnostic for a text that is not UTF-8, at byte `at` of it.
+std::optional<Diagnostic> badEncoding(std::string_view text, int lineNumber, std::size_t at);
+
 // A diagnostic for a reader state left open at the end of a text (a macro block not closed).
 std::optional<Diagnostic> finishReading(const ReadState& state, int lastLine);
 
-// Whether `s` is made of name characters only (letters, digits, primes), with a letter first.
-bool isNameSyntax(std::string_view s);
+// Whether `s` is made of name characters only (letters, digits, primes), with a letter first;
+// with `endQuote`, as the names built inside a macro may be, it may end with a double quote.
+bool isNameSyntax(std::string_view s, bool endQuote = false);
 // A name, or a notation "(PQ)", "[PQ]", "[PQ)".
 bool isNameOrNotationSyntax(std::string_view s);
 

@@ -145,6 +145,11 @@ int evaluateTest(const FigureModel& m, std::string_view statement, Diagnostic* w
         c.fail("énoncé trop long");
         return unreadable(c, why);
     }
+    if (auto bad = firstInvalidUtf8(body)) {
+        if (why)
+            *why = *badEncoding(body, 1, *bad);
+        return 2;
+    }
     std::string x;
     if (c.eat("Teste égalité des valeurs de ")) {
         if (!operand(c, " et ", x))

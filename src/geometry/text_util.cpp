@@ -49,6 +49,43 @@ int columnOf(std::string_view line, std::size_t offset) {
     return column;
 }
 
+std::optional<std::size_t> firstInvalidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+        unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range its second byte must fall in, which rules
+        // out overlong forms, surrogates and code points beyond U+10FFFF.
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (i + length > s.size() || byte(i + 1) < low || byte(i + 1) > high)
+            return i;
+        for (std::size_t k = 2; k < length; ++k)
+            if ((byte(i + k) & 0xC0) != 0x80)
+                return i;
+        i += length;
+    }
+    return std::nullopt;
+}
+
 std::optional<double> parseNumber(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && s[i] == '-')

@@ -1,6 +1,7 @@
 // Bad input: each case gives a diagnostic where it enters and leaves the figure unchanged.
 #include "figure_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvinor::geometry {
@@ -15,6 +16,9 @@ const std::string kBase = joinLines({
     "   Objet libre B, paramètres: 1, 0",
     "n = 2",
     "d droite (AB)",
+    "F cadre de diagonale [AB]",
+    "Dessins limités au cadre F: d",
+    "Cm0 (touche R) position mémorisée de Roxy, B",
 });
 
 struct BadCase {
@@ -79,7 +83,32 @@ std::vector<BadCase> badCases() {
         {"S point donné", "hors d'une macro"},
         {"Objet libre B, paramètres: 1e5, 0", "attendu"},
         {std::string("x = 1\0", 6), "fin de ligne attendue"},
-        {"\xC3\x28 = 1", "nom ou mot-clé attendu"},
+        {"Objet libre B, paramètres: 1000000000.5, 0", "hors des bornes"},
+        {"Position de Roxy: Xmin: -2, Xmax: 3, Ymax: -1000000001", "hors des bornes"},
+        // Not UTF-8: a lone continuation, a cut sequence, an overlong form, a surrogate, a
+        // Latin-1 letter.
+        {"\xC3\x28 = 1", "mal codé"},
+        {"A la place de B, afficher: \x80", "mal codé"},
+        {"A la place de B, afficher: \xE2\x82", "mal codé"},
+        {"A la place de B, afficher: \xC0\xAF", "mal codé"},
+        {"A la place de B, afficher: \xED\xA0\x80", "mal codé"},
+        {"A la place de B, afficher: caf\xE9", "mal codé"},
+        {"x = 1 \xFF", "mal codé"},
+        // The memorised position: its values match its points in number, and no object takes
+        // its name.
+        {"F point libre", "reste un cadre"},
+        {"   Paramètres pour Cm0: 1 2 3 4", "attend 5 nombres"},
+        {"   Paramètres pour Cm0: 1 2 3 4 5 6", "la ligne en donne 6"},
+        {"Cm0 (touche R) position mémorisée de Roxy, A", "ni Roxy ni un point libre"},
+        {"Cm0 (touche R) position mémorisée de Roxy, B, Z", "ni Roxy ni un point libre"},
+        {"Cm0 = 3", "position mémorisée"},
+        {"Cm0 point libre", "position mémorisée"},
+        // A double quote mark ends only the names a macro builds.
+        {"A\" = 1", "guillemet"},
+        {"x\"y point libre", "guillemet"},
+        {"Objets protégés: B\"", "guillemet"},
+        {"A la place de B\", afficher: x", "guillemet"},
+        {"Cm0 (touche R) position mémorisée de Roxy, B\"", "guillemet"},
     };
 }
 
@@ -106,7 +135,7 @@ TEST(BadInput, WholeTextLoadsEverythingElseAndReportsTheLine) {
         auto diagnostics =
             f.load(kBase + c.line + "\r\nC point de coordonnées (5,5) dans le repère Roxy\r\n");
         ASSERT_EQ(diagnostics.size(), 1u) << c.line.substr(0, 80);
-        EXPECT_EQ(diagnostics[0].line, 6);
+        EXPECT_EQ(diagnostics[0].line, std::count(kBase.begin(), kBase.end(), '\n') + 1);
         EXPECT_TRUE(f.item("C") && f.item("C")->defined) << c.line.substr(0, 80);
         EXPECT_TRUE(f.item("d")->defined);
     }
@@ -143,6 +172,8 @@ TEST(BadInput, UnclosedMacroAndHostileMoves) {
     EXPECT_FALSE(f.moveFreePoint("A", 1, 1));
     EXPECT_FALSE(f.moveFreePoint("Z", 1, 1));
     EXPECT_TRUE(f.moveFreePoint("B", 1e300, -1e300));
+    EXPECT_EQ(f.freePoint("B")->position.x, 1e9); // taken at the bounds
+    EXPECT_EQ(f.freePoint("B")->position.y, -1e9);
     for (const DrawItem& item : f.drawItems()) {
         EXPECT_TRUE(std::isfinite(item.p1.x) && std::isfinite(item.p2.y)) << item.name;
     }
@@ -156,7 +187,8 @@ TEST(BadInput, TestStatementsThatCannotBeRead) {
     loadClean(f, kBase);
     for (std::string s :
          {std::string("Teste"), std::string("Teste égalité de A"), std::string("Teste point A sur"),
-          std::string(100000, 'x'), std::string("Teste égalité de a b et A")}) {
+          std::string(100000, 'x'), std::string("Teste égalité de a b et A"),
+          std::string("Teste point \xFF sur d")}) {
         Diagnostic why;
         EXPECT_EQ(f.test(s, &why), 2) << s.substr(0, 40);
         EXPECT_FALSE(why.message.empty());
@@ -187,6 +219,62 @@ TEST(BadInput, TestStatementsNamingTheWrongObjects) {
         EXPECT_NE(why.message.find(c.message), std::string::npos)
             << c.statement << " -> " << why.text();
     }
+}
+
+// A macro that draws a circle of centre S and radius r, with one more line inside, then its
+// application k around O with radius 2.
+std::string circleMacro(std::string_view extra) {
+    return joinLines({"Début de [Cercle]", "S point donné", "r réel donné", extra,
+                      "P\" image de S par la translation de vecteur rvec(i)",
+                      "c cercle de centre S passant par P\"", "Description de l'interface",
+                      "c: cercle de S (rayon r)", "Fin de [Cercle]",
+                      "O point de coordonnées (0,0) dans le repère Roxy",
+                      "k: cercle de O (rayon 2)"});
+}
+
+// Inside a macro block, only the names the macro builds may end with a double quote mark (as A"
+// and B" in the angle mark); the line is left out with a diagnostic and the block still works.
+TEST(BadInput, AQuoteOnlyEndsTheNamesAMacroBuilds) {
+    auto block = circleMacro;
+    Figure f;
+    loadClean(f, block("Q\" image de S par la translation de vecteur vec(j)"));
+    ASSERT_TRUE(f.item("k") && f.item("k")->defined);
+    EXPECT_EQ(f.item("k")->radius, 2);
+    for (std::string_view bad :
+         {"T\" point donné", "Q\"x image de S par la translation de vecteur vec(j)",
+          "Q\"\" image de S par la translation de vecteur vec(j)",
+          "\"Q image de S par la translation de vecteur vec(j)"}) {
+        Figure g;
+        auto diagnostics = g.load(block(bad));
+        ASSERT_EQ(diagnostics.size(), 1u) << bad;
+        EXPECT_EQ(diagnostics[0].line, 4) << bad;
+        EXPECT_NE(diagnostics[0].message.find("guillemet"), std::string::npos)
+            << bad << " -> " << diagnostics[0].text();
+        EXPECT_TRUE(g.item("k") && g.item("k")->defined) << bad;
+    }
+}
+
+// The figure keeps one macro, the block its text writes: a second block is refused unless it is
+// the same, so what the first one made reads back alike.
+TEST(BadInput, ASecondMacroBlockIsRefusedUnlessTheSame) {
+    const std::string first = circleMacro("Q image de S par la translation de vecteur vec(j)");
+    const std::string other = circleMacro("Q image de S par la translation de vecteur vec(i)");
+    const std::string block = first.substr(0, first.find("O point"));
+    Figure f;
+    loadClean(f, first);
+    std::string before = f.text();
+    EXPECT_EQ(f.add(block), std::nullopt);
+    EXPECT_EQ(f.text(), before);
+    auto d = f.add(other.substr(0, other.find("O point")));
+    ASSERT_TRUE(d);
+    EXPECT_NE(d->message.find("déjà une macro"), std::string::npos) << d->text();
+    EXPECT_EQ(d->line, 9);
+    EXPECT_EQ(f.text(), before);
+    Figure g;
+    auto diagnostics = g.load(first + other.substr(0, other.find("O point")));
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].line, 20);
+    EXPECT_EQ(g.text(), before);
 }
 
 } // namespace

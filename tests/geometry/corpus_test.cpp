@@ -1,5 +1,7 @@
-// Replays every figure text that once broke something, and the fuzzer's seeds: none may crash
-// or hang, and whatever loads must survive the round trip.
+// Replays every figure text that once broke something, and the fuzzers' seeds and findings:
+// none may crash or hang, whatever loads must read back to the same figure, and every move
+// sequence must keep its promises.
+#include "figure_checks.h"
 #include "geometry/figure.h"
 
 #include <algorithm>
@@ -13,9 +15,14 @@
 namespace talvinor::geometry {
 namespace {
 
-std::vector<std::filesystem::path> corpusFiles() {
+std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {(std::istreambuf_iterator<char>(in)), {}};
+}
+
+std::vector<std::filesystem::path> corpusFiles(const char* directories) {
     std::vector<std::filesystem::path> files;
-    std::stringstream dirs(TALVINOR_CORPUS_DIRS);
+    std::stringstream dirs(directories);
     std::string dir;
     while (std::getline(dirs, dir, ':')) {
         if (!std::filesystem::is_directory(dir))
@@ -29,24 +36,25 @@ std::vector<std::filesystem::path> corpusFiles() {
 }
 
 TEST(Corpus, EveryTextSurvives) {
-    auto files = corpusFiles();
+    auto files = corpusFiles(TALVINOR_CORPUS_DIRS);
     ASSERT_FALSE(files.empty());
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
+        std::string text = contentOf(path);
+        EXPECT_EQ(fuzzing::replayText(text), "") << path;
+        // The same bytes as a test statement.
         Figure f;
         f.load(text);
-        std::string once = f.text();
-        Figure g;
-        EXPECT_TRUE(g.load(once).empty()) << path;
-        EXPECT_EQ(g.text(), once) << path;
-        // The same bytes as an added line and as a test statement.
-        Figure h = g;
-        h.add(text);
-        h.test(text);
-        for (const DrawItem& item : h.drawItems())
-            EXPECT_TRUE(std::isfinite(item.p1.x) && std::isfinite(item.p1.y)) << path;
+        Diagnostic why;
+        int answer = f.test(text, &why);
+        EXPECT_TRUE(answer == 0 || answer == 1 || (answer == 2 && !why.message.empty())) << path;
     }
+}
+
+TEST(Corpus, EveryMoveSequenceKeepsItsPromises) {
+    auto files = corpusFiles(TALVINOR_MOVES_CORPUS_DIR);
+    ASSERT_FALSE(files.empty());
+    for (const auto& path : files)
+        EXPECT_EQ(fuzzing::replayMoves(contentOf(path)), "") << path;
 }
 
 } // namespace

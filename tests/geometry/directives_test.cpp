@@ -155,7 +155,8 @@ TEST(Names, WhatAPupilMayType) {
                  {"Uoxy", false}, {"", false},     {"a b", false},
                  {"a:b", false},  {"a,b", false},  {"a\"", false},
                  {"a\r", false},  {"1a", false},   {"é", false},
-                 {"vec", false},  {"[AB]", false}, {"abcdefghijklmnopqrstuvwxyz", false}};
+                 {"vec", false},  {"[AB]", false}, {"abcdefghijklmnopqrstuvwxyz", false},
+                 {"Cm0", false}}; // the memorised position
     for (const Case& c : cases)
         EXPECT_EQ(f.isValidNewName(c.name), c.valid) << c.name;
 }
@@ -233,6 +234,109 @@ TEST(Memorised, RestorePutsTheListedPointsBack) {
     EXPECT_EQ(pointOf(g, "Q").x, 0.5);
     EXPECT_EQ(pointOf(g, "Q").y, 2);
     EXPECT_EQ(g.freePoint("Q")->reach.xmax, 2);
+}
+
+// Whatever happens to its points, the memorised position keeps as many values as they take, so
+// its text reads back and the key R puts the others back.
+TEST(Memorised, FollowsItsPointsWhenTheyGoOrChange) {
+    const std::string points =
+        joinLines({"U point de coordonnées (2,2) dans le repère Roxy", "a cadre de diagonale [oU]",
+                   "P point libre", "Q point libre dans le cadre a", "R point libre"});
+    struct Case {
+        const char* memorised; // the names, then the values on the next line
+        const char* change;    // lines sent, or "remove X"
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5", "",
+         "Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5\r\n"},
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5", "remove Q",
+         "Roxy, P, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 4 5\r\n"},
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5", "remove U",
+         "Roxy, P, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 4 5\r\n"},
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5",
+         "P point de coordonnées (1,1) dans le repère Roxy",
+         "Roxy, Q, R\r\n   Paramètres pour Cm0: 1 2 3 0.25 1 4 5\r\n"},
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5",
+         "Q point libre sur le segment [oU]",
+         "Roxy, P, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 4 5\r\n"},
+        // Free in the plane instead of the frame: still two parameters, kept.
+        {"Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5", "Q point libre",
+         "Roxy, P, Q, R\r\n   Paramètres pour Cm0: 1 2 3 -1 0.5 0.25 1 4 5\r\n"},
+        // A point listed twice goes with both its entries.
+        {"Roxy, Q, R, Q\r\n   Paramètres pour Cm0: 1 2 3 0.25 1 4 5 0 0", "remove Q",
+         "Roxy, R\r\n   Paramètres pour Cm0: 1 2 3 4 5\r\n"},
+    };
+    for (const Case& c : cases) {
+        Figure f;
+        loadClean(f, points + "Cm0 (touche R) position mémorisée de " + c.memorised + "\r\n");
+        std::string_view change = c.change;
+        if (change.starts_with("remove ")) {
+            ASSERT_EQ(f.remove(change.substr(7)), std::nullopt) << change;
+        } else if (!change.empty()) {
+            ASSERT_EQ(f.add(change), std::nullopt) << change;
+        }
+        std::string written = f.text();
+        EXPECT_NE(written.find(std::string("position mémorisée de ") + c.written),
+                  std::string::npos)
+            << change << "\n"
+            << written;
+        ASSERT_TRUE(f.moveFreePoint("R", 9, 9));
+        ASSERT_TRUE(f.restoreMemorised()) << change;
+        EXPECT_EQ(pointOf(f, "R").x, 4) << change;
+        EXPECT_EQ(pointOf(f, "R").y, 5) << change;
+        Figure again;
+        loadClean(again, written);
+        EXPECT_EQ(again.text(), written) << change;
+    }
+    // A position left listing nothing goes, line and all.
+    Figure f;
+    loadClean(f,
+              points + "Cm0 (touche R) position mémorisée de Q\r\n   Paramètres pour Cm0: 0 0\r\n");
+    ASSERT_EQ(f.remove("Q"), std::nullopt);
+    EXPECT_EQ(f.text().find("Cm0"), std::string::npos);
+    EXPECT_FALSE(f.restoreMemorised());
+}
+
+// "Angles en degrés par défaut" holds for every angle of the figure, read before or after it,
+// and once sent later; without it an angle without "(degré)" is in radians.
+TEST(Degrees, ByDefaultForTheWholeFigureWhereverTheLineStands) {
+    const std::string head = joinLines({"A point de coordonnées (0,0) dans le repère Roxy",
+                                        "B point de coordonnées (1,0) dans le repère Roxy"});
+    const std::string rotation =
+        joinLines({"R image de B par la rotation de centre A et d'angle 90",
+                   "S image de B dans la similitude (centre A angle 180 rapport 2)",
+                   "T image de B par la rotation de centre A et d'angle 3.14159265358979 (degré)"});
+    const std::string directive = joinLines({"Angles en degrés par défaut"});
+    struct Case {
+        const char* where;
+        std::string text;
+        std::string sent;
+        bool degrees;
+    };
+    const Case cases[] = {{"before", head + directive + rotation, "", true},
+                          {"after", head + rotation + directive, "", true},
+                          {"sent later", head + rotation, "Angles en degrés par défaut", true},
+                          {"absent", head + rotation, "", false}};
+    for (const Case& c : cases) {
+        Figure f;
+        loadClean(f, c.text);
+        if (!c.sent.empty()) {
+            ASSERT_EQ(f.add(c.sent), std::nullopt);
+        }
+        Figure again;
+        loadClean(again, f.text());
+        for (const Figure* g : {&f, &again}) {
+            Vec2 r = pointOf(*g, "R");
+            Vec2 s = pointOf(*g, "S");
+            EXPECT_NEAR(r.x, c.degrees ? 0 : std::cos(90.0), 1e-12) << c.where;
+            EXPECT_NEAR(r.y, c.degrees ? 1 : std::sin(90.0), 1e-12) << c.where;
+            EXPECT_NEAR(s.x, c.degrees ? -2 : 2 * std::cos(180.0), 1e-12) << c.where;
+            // "(degré)" written out holds either way.
+            EXPECT_NEAR(pointOf(*g, "T").y, std::sin(3.14159265358979 * M_PI / 180), 1e-12)
+                << c.where;
+        }
+    }
 }
 
 } // namespace

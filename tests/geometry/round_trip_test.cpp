@@ -1,8 +1,14 @@
 // The text written back reads back to the same figure and writes again byte for byte.
 #include "figure_text.h"
 #include "figures/scripts/figure_scripts.h"
+#include "geometry/figure_difference.h"
+#include "geometry/text_util.h"
 
+#include <cfloat>
 #include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <locale>
 
 namespace talvinor::geometry {
@@ -86,21 +92,37 @@ std::string everyForm() {
                   });
 }
 
+// The named numbers of a text: "N = e" and "N mesure de l'angle …".
+std::vector<std::string> numberNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::string_view line : splitLines(text)) {
+        std::size_t blank = line.find(' ');
+        if (line.empty() || line.front() == ' ' || blank == std::string_view::npos)
+            continue;
+        std::string_view rest = line.substr(blank);
+        if (rest.starts_with(" = ") || rest.starts_with(" mesure de l'angle"))
+            names.emplace_back(line.substr(0, blank));
+    }
+    return names;
+}
+
+// The same figure: every drawn object alike bit for bit, and every number.
+void expectSameFigure(const Figure& f, const Figure& g) {
+    EXPECT_EQ(drawnDifference(f, g), "");
+    for (const std::string& n : numberNames(f.text())) {
+        auto x = f.value(n);
+        auto y = g.value(n);
+        EXPECT_EQ(x.has_value(), y.has_value()) << n;
+        EXPECT_TRUE(!x || !y || std::memcmp(&*x, &*y, sizeof(double)) == 0) << n;
+    }
+}
+
 void expectFixedPoint(const Figure& f) {
     std::string once = f.text();
     Figure g;
     loadClean(g, once);
     EXPECT_EQ(g.text(), once);
-    // The same figure: every object has the same state and place.
-    auto a = f.drawItems();
-    auto b = g.drawItems();
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].name, b[i].name);
-        EXPECT_EQ(a[i].defined, b[i].defined) << a[i].name;
-        EXPECT_EQ(a[i].p1.x, b[i].p1.x) << a[i].name;
-        EXPECT_EQ(a[i].p1.y, b[i].p1.y) << a[i].name;
-    }
+    expectSameFigure(f, g);
 }
 
 TEST(RoundTrip, EveryFormIsAFixedPoint) {
@@ -158,6 +180,91 @@ TEST(RoundTrip, TheFifteenScripts) {
         auto diagnostics = f.load(script);
         for (const auto& d : diagnostics)
             ADD_FAILURE() << "figure " << n << " : " << d.text();
+        expectFixedPoint(f);
+    }
+}
+
+// The moves a caller may ask beyond what a mouse gives: tiny, huge and extreme finite values.
+std::vector<double> extremeCoordinates() {
+    const double denormal = std::numeric_limits<double>::denorm_min();
+    return {0.0,     -0.0,    denormal, -denormal, DBL_MIN, 1e-46,      -1.2345678901234567e-46,
+            9e-13,   1e-12,   0.3,      -2.75,     1e9,     -1e9 - 0.5, 1e300,
+            DBL_MAX, -DBL_MAX};
+}
+
+// Moves the point, which must land on a finite place within the bounds, then checks that the
+// text written reads back to the very same figure, tests answering alike.
+void moveAndReload(Figure& f, const std::string& name, double x, double y) {
+    ASSERT_TRUE(f.moveFreePoint(name, x, y));
+    auto now = f.freePoint(name);
+    ASSERT_TRUE(now && now->defined);
+    EXPECT_TRUE(std::abs(now->position.x) <= 1e9 && std::abs(now->position.y) <= 1e9);
+    std::string text = f.text();
+    Figure again;
+    auto diagnostics = again.load(text);
+    ASSERT_TRUE(diagnostics.empty()) << diagnostics[0].text();
+    EXPECT_EQ(again.text(), text);
+    expectSameFigure(f, again);
+    std::vector<std::string> statements = {"Teste égalité des valeurs de tst et 1"};
+    for (const DrawItem& item : f.drawItems())
+        if (item.kind == ObjectKind::Point)
+            statements.push_back("Teste égalité de " + name + " et " + item.name);
+    for (const std::string& s : statements)
+        EXPECT_EQ(f.test(s), again.test(s)) << s;
+}
+
+// Every movable free point of the fifteen scripts, moved from the script's start and one move
+// after another, to pairs of extreme coordinates that mix signs and magnitudes.
+TEST(RoundTrip, ExtremeMovesOnTheFifteenScripts) {
+    const auto values = extremeCoordinates();
+    int moves = 0;
+    for (int n = 1; n <= 15; ++n) {
+        Figure start;
+        loadClean(start, std::string(scripts::figureScript(n)));
+        Figure chained = start;
+        for (const FreePoint& p : start.freePoints()) {
+            if (!p.movable)
+                continue;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                for (std::size_t step : {0, 1, 5, 11}) {
+                    double x = values[i];
+                    double y = values[(i + step) % values.size()];
+                    SCOPED_TRACE(::testing::Message()
+                                 << "figure " << n << ", " << p.name << " to " << x << ", " << y);
+                    Figure fromStart = start;
+                    moveAndReload(fromStart, p.name, x, y);
+                    moveAndReload(chained, p.name, x, y);
+                    moves += 2;
+                }
+            }
+        }
+    }
+    EXPECT_GT(moves, 1000);
+}
+
+// Texts whose lines do not come in the order the figure writes them back: redefinitions on
+// later objects, and directives that depend on the kind of what they name.
+TEST(RoundTrip, RedefinitionsReadBackAlike) {
+    const std::vector<std::string> texts = {
+        // A point made free in a frame defined after it: written, and drawn, after the frame.
+        joinLines({"A point libre", "U point de coordonnées (2,1) dans le repère Roxy",
+                   "a cadre de diagonale [oU]", "A point libre dans le cadre a",
+                   "   Objet libre A, paramètres: 0.25, 0.5",
+                   "B point de coordonnées (0,1) dans "
+                   "le repère Roxy",
+                   "Segment [AB]"}),
+        // A point that becomes an arc on points defined after it.
+        joinLines({"r point de coordonnées (0,2) dans le repère Roxy",
+                   "P point de coordonnées (1,0) dans le repère Roxy",
+                   "Q point de coordonnées (0,1) dans le repère Roxy",
+                   "r arc d'origine P et d'extrémité Q sur un cercle de centre o",
+                   "R point libre sur l'arc r", "   Objet libre R, paramètre: 0.5"}),
+    };
+    for (const std::string& text : texts) {
+        Figure f;
+        loadClean(f, text);
+        expectFixedPoint(f);
+        ASSERT_TRUE(f.moveFreePoint(f.freePoints().front().name, DBL_MAX, -0.0));
         expectFixedPoint(f);
     }
 }

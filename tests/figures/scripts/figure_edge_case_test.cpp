@@ -157,10 +157,14 @@ double side(Vec2 p, Vec2 q, Vec2 x) {
 TEST_P(ChordOfAB, CStaysOnABInsideTheFourLines) {
     const auto& c = GetParam();
     auto f = loadFigure(c.figure);
-    // (AB) kept off the vertical: in figure 8 the left bounding line (a04a13) is vertical, and
-    // a vertical (AB) would leave the chord without its lower end.
-    const std::vector<std::pair<Vec2, Vec2>> ab = {
-        {{-1.5, 2.4}, {2, 2.6}}, {{-0.1, 1.5}, {0.1, 3.6}}, {{-0.7, 2}, {1, 3}}};
+    // The last two push A and B against the facing sides of their frames, so (AB) stands on
+    // the vertical x = 0, parallel to the left bounding line (a04a13) of figure 8: the chord's
+    // lower end is then where (AB) meets ox.
+    const std::vector<std::pair<Vec2, Vec2>> ab = {{{-1.5, 2.4}, {2, 2.6}},
+                                                   {{-0.1, 1.5}, {0.1, 3.6}},
+                                                   {{-0.7, 2}, {1, 3}},
+                                                   {{5, 2}, {-5, 3}},
+                                                   {{0, 1.5}, {0, 3.6}}};
     for (const auto& [a, b] : ab) {
         SCOPED_TRACE(::testing::Message()
                      << "A " << a.x << "," << a.y << " B " << b.x << "," << b.y);
@@ -177,7 +181,30 @@ TEST_P(ChordOfAB, CStaysOnABInsideTheFourLines) {
             EXPECT_GE(side(c.topLeft, c.leftLow, pc), -eps);
             EXPECT_LE(side(c.topRight, c.bottomRight, pc), eps);
         }
+        // The reload the program makes after a check keeps C where it stood.
+        const auto before = at(f, "C");
+        reload(f);
+        EXPECT_EQ(at(f, "C").x, before.x);
+        EXPECT_EQ(at(f, "C").y, before.y);
     }
+}
+
+// Both points against the facing sides of their frames: the chord runs along x = 0 from ox to
+// the top line y = 4.1, and C moves along all of it.
+TEST(Figure8, ChordStaysWhenAAndBStandOnOneVertical) {
+    auto f = loadFigure(8);
+    ASSERT_TRUE(f.moveFreePoint("A", 5, 2));
+    ASSERT_TRUE(f.moveFreePoint("B", -5, 3));
+    ASSERT_EQ(at(f, "A").x, 0);
+    ASSERT_EQ(at(f, "B").x, 0);
+    EXPECT_NEAR(distance(at(f, "a25"), {0, 0}), 0, 1e-12);
+    EXPECT_NEAR(distance(at(f, "a24"), {0, 4.1}), 0, 1e-12);
+    EXPECT_TRUE(isDefined(f, "[a24a25]"));
+    ASSERT_TRUE(f.moveFreePoint("C1", -3, -3));
+    EXPECT_NEAR(distance(at(f, "C"), {0, 0}), 0, 1e-12);
+    ASSERT_TRUE(f.moveFreePoint("C1", 3, 9));
+    EXPECT_NEAR(distance(at(f, "C"), {0, 4.1}), 0, 1e-12);
+    EXPECT_EQ(f.test("Teste point C sur (AB)"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,11 @@
+// Feeds arbitrary moves, resets and reloads to the fifteen shipped figures (see
+// figure_checks.h); the first broken promise aborts.
+#include "figure_checks.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    talvinor::fuzzing::require(
+        talvinor::fuzzing::replayMoves({reinterpret_cast<const char*>(data), size}));
+    return 0;
+}
