@@ -45,7 +45,12 @@ fuzz: setup-test
 	@CXX=clang++ $(CMAKE) -S . -B $(BUILD)-fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DTALVINOR_FUZZ=ON \
 		-DTALVINOR_WITH_QT=OFF -DTALVINOR_TESTS=OFF -DTALVINOR_BENCH=OFF > /dev/null
 	@$(CMAKE) --build $(BUILD)-fuzz -j $(JOBS)
-	@for f in $(BUILD)-fuzz/fuzz/talvinor-fuzz-*; do [ -f "$$f" ] && [ -x "$$f" ] && "$$f" -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus/$$(basename $$f | sed 's/talvinor-fuzz-//'); done; true
+	@# New inputs go to a work corpus in the build folder; the kept corpus (fuzz/corpus) is read.
+	@for f in $(BUILD)-fuzz/fuzz/talvinor-fuzz-*; do [ -f "$$f" ] && [ -x "$$f" ] || continue; \
+		name=$$(basename $$f | sed 's/talvinor-fuzz-//'); mkdir -p $(BUILD)-fuzz/corpus/$$name; \
+		(cd $(BUILD)-fuzz && "$$OLDPWD/$$f" -max_total_time=$${FUZZ_SECONDS:-60} \
+			-workers=$${FUZZ_JOBS:-1} -jobs=$${FUZZ_JOBS:-1} corpus/$$name "$$OLDPWD/fuzz/corpus/$$name"); \
+	done; true
 
 e2e: setup-test build
 	@ctest --test-dir $(BUILD) --output-on-failure -L e2e
