@@ -1,5 +1,6 @@
 #include "figures/figure_control.h"
 
+#include "figures/drawing/scene_footprint.h"
 #include "figures/drawing/scene_painter.h"
 #include "figures/drawing/view_content.h"
 #include "figures/engine_text.h"
@@ -9,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace talvinor::figures {
@@ -71,11 +73,15 @@ double FigureControl::valeur_reelle(const QString& name) {
 
 void FigureControl::textChanged() {
     itemsStale_ = true;
-    scene_.reset();
-    // Lines sent and reloads (the live statements' timer reloads every 400 ms) keep the
-    // framing while it still shows everything, and never change it during a drag.
-    viewStale_ = true;
-    update();
+    sceneStale_ = true;
+    // Lines sent and reloads (the live statements' timer reloads every 400 ms) never move a
+    // locked framing, and keep any other while it still shows everything, never changing it
+    // during a drag. A reload that changes nothing draws nothing.
+    if (!figure_.view().framingLocked)
+        viewStale_ = true;
+    tools_->textChanged();
+    if (isVisible())
+        redrawChanges();
 }
 
 const std::vector<geometry::DrawItem>& FigureControl::drawItems() {
@@ -98,20 +104,56 @@ const ViewMapping& FigureControl::view() {
     if ((viewStale_ || refit_) && !isDragging()) {
         const QSizeF area = size();
         const std::vector<ViewItem> content = viewContent(figure_, area, metrics());
+        ViewMapping framed = view_;
         if (refit_ || !showsAll(view_, content, area, viewMargin(area)))
-            view_ = fitView(content, area, viewMargin(area));
+            framed = fitView(content, area, viewMargin(area));
         viewStale_ = false;
         refit_ = false;
-        scene_.reset();
+        if (!(framed == view_)) {
+            view_ = framed;
+            // Everything moves; a scene not yet laid out is painted whole anyway.
+            if (scene_) {
+                scene_.reset();
+                update();
+            }
+        }
     }
     return view_;
 }
 
 const Scene& FigureControl::scene() {
-    const ViewMapping& mapping = view();
-    if (!scene_)
-        scene_ = buildScene(drawItems(), mapping, size(), metrics());
+    redrawChanges();
     return *scene_;
+}
+
+QRegion FigureControl::pendingChanges() {
+    const ViewMapping& mapping = view();
+    if (!scene_) {
+        scene_ = buildScene(drawItems(), mapping, size(), metrics(), &layouts_);
+        sceneStale_ = false;
+        shownHighlights_ = highlights();
+        return QRegion(rect());
+    }
+    std::vector<Highlight> lit = highlights();
+    if (!sceneStale_) {
+        if (lit == shownHighlights_)
+            return QRegion();
+        const QRegion changed = changedRegion(*scene_, shownHighlights_, *scene_, lit, metrics());
+        shownHighlights_ = std::move(lit);
+        return changed;
+    }
+    Scene laidOut = buildScene(drawItems(), mapping, size(), metrics(), &layouts_);
+    const QRegion changed = changedRegion(*scene_, shownHighlights_, laidOut, lit, metrics());
+    scene_ = std::move(laidOut);
+    sceneStale_ = false;
+    shownHighlights_ = std::move(lit);
+    return changed;
+}
+
+void FigureControl::redrawChanges() {
+    const QRegion changed = pendingChanges();
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void FigureControl::enterMode(std::unique_ptr<InteractionMode> mode) {
@@ -120,7 +162,8 @@ void FigureControl::enterMode(std::unique_ptr<InteractionMode> mode) {
         applyPendingMode();
 }
 
-template <typename Handler> bool FigureControl::inMode(Handler handler) {
+template <typename Handler>
+bool FigureControl::inMode(Handler handler) {
     // A mode lives until every one of its running handlers has returned, whatever mode it enters:
     // a handler may open a dialog whose event loop runs further handlers.
     ++handlersRunning_;
@@ -133,10 +176,10 @@ template <typename Handler> bool FigureControl::inMode(Handler handler) {
 void FigureControl::applyPendingMode() {
     if (!pendingMode_)
         return;
-    const bool wasDragging = isDragging();
     mode_ = std::move(pendingMode_);
-    if (wasDragging && !isDragging() && viewStale_)
-        update();
+    // The new mode rings other points; leaving a drag may also let an unlocked framing follow.
+    if (isVisible())
+        redrawChanges();
 }
 
 void FigureControl::showPointer(std::optional<Qt::CursorShape> shape) {
@@ -152,12 +195,14 @@ void FigureControl::selectPoint(std::optional<std::string> point) {
 
 void FigureControl::figureChanged() {
     itemsStale_ = true;
-    scene_.reset();
-    repaint();
+    sceneStale_ = true;
+    if (isVisible())
+        redrawChanges();
 }
 
 void FigureControl::lookChanged() {
-    update();
+    if (isVisible())
+        redrawChanges();
 }
 
 std::vector<Highlight> FigureControl::highlights() {
@@ -190,10 +235,14 @@ bool FigureControl::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void FigureControl::paintEvent(QPaintEvent*) {
+void FigureControl::paintEvent(QPaintEvent* e) {
+    // Whatever changed unannounced is painted now where this repaint reaches, and soon after
+    // everywhere else.
+    const QRegion late = pendingChanges().subtracted(e->region());
+    if (!late.isEmpty())
+        update(late);
     QPainter painter(this);
-    const Scene& drawn = scene();
-    paintScene(painter, size(), drawn, metrics(), highlights(), &sprites_);
+    paintScene(painter, size(), *scene_, metrics(), shownHighlights_, &sprites_, &e->region());
 }
 
 void FigureControl::resizeEvent(QResizeEvent* e) {

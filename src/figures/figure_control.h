@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figures/drawing/label_layouts.h"
 #include "figures/drawing/label_sprites.h"
 #include "figures/drawing/scene.h"
 #include "figures/drawing/view_mapping.h"
@@ -7,6 +8,7 @@
 #include "geometry/figure.h"
 #include "platform/twip_geometry.h"
 
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -45,9 +47,13 @@ public:
     void recharger_texte(const QString& text);
     double valeur_reelle(const QString& name);
 
-    // Container members besides Left/Top/Width/Height/Move (TwipGeometry) and Visible
-    // (QWidget::setVisible / isVisible).
-    void ZOrder() { raise(); }
+    // Container members besides Left/Top/Width/Height/Move (TwipGeometry). The figures of a
+    // window are stacked on one rectangle: setVisible writes Visible, and of the Visible
+    // figures only the one in front is put on the screen (isVisible), so that no other one is
+    // ever seen, nor painted, under it.
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible) override;
+    void ZOrder();
     QString Tag;
 
     // What the last operation could not read or answer, in French; empty when all went well.
@@ -94,8 +100,16 @@ private:
     void lookChanged() override;
 
     void textChanged(); // after the engine's text was changed from outside
+    // Brings the scene and the highlights up to date; returns the pixels that now differ from
+    // what was last handed to the screen.
+    QRegion pendingChanges();
+    // Schedules the repaint of those pixels alone.
+    void redrawChanges();
+    // Puts on the screen the front one of the Visible figures stacked with this one.
+    void restack();
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
-    template <typename Handler> bool inMode(Handler handler);
+    template <typename Handler>
+    bool inMode(Handler handler);
     void applyPendingMode();
     std::vector<Highlight> highlights();
 
@@ -111,7 +125,12 @@ private:
     ViewMapping view_;
     bool viewStale_ = true; // the figure changed: the framing must still show everything
     bool refit_ = true;     // the size or the whole figure changed: frame it afresh
+    // What the screen shows or is about to show once the pending repaints are done; no scene
+    // means that the whole control is to be repainted.
     std::optional<Scene> scene_;
+    bool sceneStale_ = false; // the figure changed since the scene was laid out
+    std::vector<Highlight> shownHighlights_;
+    LabelLayouts layouts_;
     LabelSprites sprites_;
     SceneMetrics metrics_;
     double metricsHeight_ = -1.0;
@@ -121,6 +140,7 @@ private:
     QString numero_;
     QString version_ = QStringLiteral("1.3.3");
     QString text_;
+    bool visible_ = true;
 };
 
 } // namespace talvinor::figures

@@ -2,10 +2,14 @@
 
 #include "figures/drawing/figure_palette.h"
 #include "figures/drawing/label_sprites.h"
+#include "figures/drawing/scene_footprint.h"
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPolygonF>
+#include <QRegion>
 #include <cmath>
+#include <optional>
 
 namespace talvinor::figures {
 
@@ -26,6 +30,22 @@ void paintMark(QPainter& painter, const Scene::Mark& mark, const SceneMetrics& m
     painter.setPen(QPen(ink, std::max(1.0, metrics.lineWidth * 0.8), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(mark.at + QPointF(-r, -r), mark.at + QPointF(r, r));
     painter.drawLine(mark.at + QPointF(-r, r), mark.at + QPointF(r, -r));
+}
+
+// A straight stroke with flat caps covers a band along its segment, which is filled as such: the
+// raster engine's own way with lines steps down the scanlines from the top of the clip, so that
+// a line repainted in part would not match the same line painted whole.
+std::optional<QPolygonF> straightBand(const QPainterPath& path, double width) {
+    if (path.elementCount() != 2 || !path.elementAt(0).isMoveTo() || !path.elementAt(1).isLineTo())
+        return std::nullopt;
+    const QPointF a = path.elementAt(0);
+    const QPointF b = path.elementAt(1);
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    if (!(length > 0.0))
+        return std::nullopt;
+    const double half = width / 2.0 / length;
+    const QPointF across(-(b.y() - a.y()) * half, (b.x() - a.x()) * half);
+    return QPolygonF{a + across, b + across, b - across, a - across};
 }
 
 void paintHighlight(QPainter& painter, const Highlight& h, const SceneMetrics& metrics) {
@@ -50,29 +70,48 @@ void paintHighlight(QPainter& painter, const Highlight& h, const SceneMetrics& m
 } // namespace
 
 void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneMetrics& metrics,
-                const std::vector<Highlight>& highlights, LabelSprites* sprites) {
+                const std::vector<Highlight>& highlights, LabelSprites* sprites,
+                const QRegion* exposed) {
+    const auto reaches = [exposed](const QRectF& footprint) {
+        return !exposed || exposed->intersects(footprint.toAlignedRect());
+    };
     painter.save();
+    // One pixel beyond each edge, without antialiasing: at a fractional scale the last row and
+    // column of device pixels are only partly inside the control, and must still be covered
+    // whole, or what lies under the control shows through them.
+    painter.fillRect(QRectF(QPointF(-1, -1), size + QSizeF(2, 2)), backgroundColour());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), size), backgroundColour());
 
-    painter.setBrush(Qt::NoBrush);
     for (const Scene::Stroke& stroke : scene.strokes) {
+        if (!reaches(footprintOf(stroke, metrics)))
+            continue;
+        if (const auto band = straightBand(stroke.path, metrics.lineWidth)) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(stroke.ink);
+            painter.drawPolygon(*band);
+            continue;
+        }
         // Round caps cost the raster engine a slow stroker on long lines; flat ones do not.
         painter.setPen(
             QPen(stroke.ink, metrics.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
         painter.drawPath(stroke.path);
     }
     // Rings under the marks show where the pointer takes the point; the keyboard's choice is
     // drawn over everything so that it stays visible on a crowded spot.
     for (const Highlight& h : highlights) {
-        if (h.kind != Highlight::Kind::Selected)
+        if (h.kind != Highlight::Kind::Selected && reaches(footprintOf(h, metrics)))
             paintHighlight(painter, h, metrics);
     }
-    for (const Scene::Mark& mark : scene.marks)
-        paintMark(painter, mark, metrics);
+    for (const Scene::Mark& mark : scene.marks) {
+        if (reaches(footprintOf(mark, metrics)))
+            paintMark(painter, mark, metrics);
+    }
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     for (const Scene::Label& label : scene.labels) {
+        if (!reaches(footprintOf(label)))
+            continue;
         if (sprites) {
             const LabelSprites::Sprite& sprite =
                 sprites->sprite(label.text, label.ink, backgroundColour(), ratio);
@@ -87,7 +126,7 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
         }
     }
     for (const Highlight& h : highlights) {
-        if (h.kind == Highlight::Kind::Selected)
+        if (h.kind == Highlight::Kind::Selected && reaches(footprintOf(h, metrics)))
             paintHighlight(painter, h, metrics);
     }
     painter.restore();

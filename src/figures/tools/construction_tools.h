@@ -85,6 +85,10 @@ public:
         chooseTransformation_ = std::move(chooser);
     }
 
+    // The figure's text was changed from outside (lines sent, a reload): a tool it no longer
+    // allows, after a completion, is left and the pupil is not left with its request.
+    void textChanged();
+
     // Opens the figure's menu at that place of the screen.
     void openMenu(QPoint globalPosition);
     QToolButton& cornerButton() { return *button_; }

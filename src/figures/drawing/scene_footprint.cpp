@@ -1,0 +1,152 @@
+#include "figures/drawing/scene_footprint.h"
+
+#include "figures/drawing/label_sprites.h"
+
+#include <QLineF>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace talvinor::figures {
+
+namespace {
+
+// Beyond a piece's outline: one pixel of antialiasing and one of rounding to whole pixels.
+constexpr double fringe = 2.0;
+
+// A band along a stroke is cut into boxes about this many pixels long.
+constexpr double bandStep = 32.0;
+
+QRectF square(QPointF centre, double half) {
+    return QRectF(centre.x() - half, centre.y() - half, 2.0 * half, 2.0 * half);
+}
+
+// Exact comparisons: QPointF's own is fuzzy, and a change too small for it can still move an
+// antialiased pixel.
+bool samePlace(QPointF a, QPointF b) {
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+bool samePath(const QPainterPath& a, const QPainterPath& b) {
+    if (a.elementCount() != b.elementCount())
+        return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element& p = a.elementAt(i);
+        const QPainterPath::Element& q = b.elementAt(i);
+        if (p.type != q.type || p.x != q.x || p.y != q.y)
+            return false;
+    }
+    return true;
+}
+
+bool same(const Scene::Stroke& a, const Scene::Stroke& b) {
+    return a.ink == b.ink && samePath(a.path, b.path);
+}
+
+bool same(const Scene::Mark& a, const Scene::Mark& b) {
+    return a.mark == b.mark && a.ink == b.ink && a.white == b.white && samePlace(a.at, b.at);
+}
+
+bool same(const Scene::Label& a, const Scene::Label& b) {
+    return a.ink == b.ink && samePlace(a.baselineStart, b.baselineStart) && a.text == b.text;
+}
+
+bool same(const Highlight& a, const Highlight& b) {
+    return a == b;
+}
+
+// Pieces are compared place by place in painting order: a pixel that no changed piece covers
+// is covered by the same pieces, in the same order, before and after.
+template <typename Piece, typename Footprint>
+void addChanges(QRegion& region, const std::vector<Piece>& before, const std::vector<Piece>& after,
+                Footprint footprint) {
+    const std::size_t n = std::max(before.size(), after.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool wasThere = i < before.size();
+        const bool isThere = i < after.size();
+        if (wasThere && isThere && same(before[i], after[i]))
+            continue;
+        if (wasThere)
+            region += footprint(before[i]);
+        if (isThere)
+            region += footprint(after[i]);
+    }
+}
+
+QRegion pixelsOf(const QRectF& r) {
+    return QRegion(r.toAlignedRect());
+}
+
+} // namespace
+
+QRectF footprintOf(const Scene::Stroke& stroke, const SceneMetrics& metrics) {
+    // Miter joins reach out at most one line width (the default miter limit).
+    const double pad = metrics.lineWidth + fringe;
+    return stroke.path.controlPointRect().adjusted(-pad, -pad, pad, pad);
+}
+
+QRectF footprintOf(const Scene::Mark& mark, const SceneMetrics& metrics) {
+    const double r =
+        mark.mark == geometry::PointMark::Thick ? metrics.thickRadius : metrics.thinRadius;
+    return square(mark.at, r + metrics.lineWidth + fringe);
+}
+
+QRectF footprintOf(const Scene::Label& label) {
+    // The label's sprite: its bounds with the rim around them.
+    const double pad = LabelSprites::rimWidth(label.text) + fringe;
+    return label.text.bounds().translated(label.baselineStart).adjusted(-pad, -pad, pad, pad);
+}
+
+QRectF footprintOf(const Highlight& highlight, const SceneMetrics& metrics) {
+    return square(highlight.at, metrics.thickRadius * 2.4 + metrics.lineWidth + fringe);
+}
+
+QRegion strokeRegion(const Scene::Stroke& stroke, const SceneMetrics& metrics) {
+    const double pad = metrics.lineWidth + fringe;
+    QRegion region;
+    for (const QPolygonF& polygon : stroke.path.toSubpathPolygons()) {
+        if (polygon.isEmpty())
+            continue;
+        // Walk the outline in steps of at most bandStep, closing a box whenever it grows
+        // longer than that; consecutive boxes share their end points.
+        QPointF low = polygon.first();
+        QPointF high = low;
+        const auto close = [&] {
+            region += pixelsOf(QRectF(low, high).adjusted(-pad, -pad, pad, pad));
+        };
+        for (qsizetype i = 1; i < polygon.size(); ++i) {
+            const QPointF from = polygon[i - 1];
+            const QPointF to = polygon[i];
+            const int steps =
+                std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / bandStep)));
+            for (int k = 1; k <= steps; ++k) {
+                const QPointF at = from + (to - from) * (static_cast<double>(k) / steps);
+                low = QPointF(std::min(low.x(), at.x()), std::min(low.y(), at.y()));
+                high = QPointF(std::max(high.x(), at.x()), std::max(high.y(), at.y()));
+                if (high.x() - low.x() >= bandStep || high.y() - low.y() >= bandStep) {
+                    close();
+                    low = high = at;
+                }
+            }
+        }
+        close();
+    }
+    return region;
+}
+
+QRegion changedRegion(const Scene& before, const std::vector<Highlight>& highlightsBefore,
+                      const Scene& after, const std::vector<Highlight>& highlightsAfter,
+                      const SceneMetrics& metrics) {
+    QRegion region;
+    addChanges(region, before.strokes, after.strokes,
+               [&](const Scene::Stroke& s) { return strokeRegion(s, metrics); });
+    addChanges(region, highlightsBefore, highlightsAfter,
+               [&](const Highlight& h) { return pixelsOf(footprintOf(h, metrics)); });
+    addChanges(region, before.marks, after.marks,
+               [&](const Scene::Mark& m) { return pixelsOf(footprintOf(m, metrics)); });
+    addChanges(region, before.labels, after.labels,
+               [](const Scene::Label& l) { return pixelsOf(footprintOf(l)); });
+    return region;
+}
+
+} // namespace talvinor::figures
