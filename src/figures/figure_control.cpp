@@ -12,6 +12,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
 
 namespace talvinor::figures {
 
@@ -22,6 +25,13 @@ FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(th
     setAttribute(Qt::WA_OpaquePaintEvent);
     mode_ = std::make_unique<NormalMode>(modeHost());
     tools_ = new ConstructionTools(modeHost());
+    frame_ = new QTimer(this);
+    frame_->setSingleShot(true);
+    frame_->setTimerType(Qt::PreciseTimer);
+    connect(frame_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            redrawChanges();
+    });
 }
 
 FigureControl::~FigureControl() = default;
@@ -193,11 +203,24 @@ void FigureControl::selectPoint(std::optional<std::string> point) {
     selected_ = std::move(point);
 }
 
+void FigureControl::redrawAtNextFrame() {
+    if (frame_->isActive())
+        return;
+    const double rate = screen() ? screen()->refreshRate() : 0.0;
+    const double frameMs = 1000.0 / (rate >= 24.0 ? rate : 60.0);
+    const double sinceMs =
+        lastFrame_.isValid() ? static_cast<double>(lastFrame_.nsecsElapsed()) / 1e6 : frameMs;
+    if (sinceMs >= frameMs)
+        redrawChanges();
+    else
+        frame_->start(static_cast<int>(std::ceil(frameMs - sinceMs)));
+}
+
 void FigureControl::figureChanged() {
     itemsStale_ = true;
     sceneStale_ = true;
     if (isVisible())
-        redrawChanges();
+        redrawAtNextFrame();
 }
 
 void FigureControl::lookChanged() {
@@ -241,8 +264,10 @@ void FigureControl::paintEvent(QPaintEvent* e) {
     const QRegion late = pendingChanges().subtracted(e->region());
     if (!late.isEmpty())
         update(late);
+    lastFrame_.start();
     QPainter painter(this);
-    paintScene(painter, size(), *scene_, metrics(), shownHighlights_, &sprites_, &e->region());
+    paintScene(painter, size(), *scene_, metrics(), shownHighlights_, &sprites_, &e->region(),
+               &strokes_);
 }
 
 void FigureControl::resizeEvent(QResizeEvent* e) {

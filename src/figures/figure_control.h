@@ -3,11 +3,13 @@
 #include "figures/drawing/label_layouts.h"
 #include "figures/drawing/label_sprites.h"
 #include "figures/drawing/scene.h"
+#include "figures/drawing/stroke_pieces.h"
 #include "figures/drawing/view_mapping.h"
 #include "figures/interaction/interaction_mode.h"
 #include "geometry/figure.h"
 #include "platform/twip_geometry.h"
 
+#include <QElapsedTimer>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class QTimer;
 
 namespace talvinor::figures {
 
@@ -105,6 +109,9 @@ private:
     QRegion pendingChanges();
     // Schedules the repaint of those pixels alone.
     void redrawChanges();
+    // The same at the screen's next refresh: changes that come quicker than the screen shows
+    // them (a mouse reports 120 moves a second and more) are drawn together.
+    void redrawAtNextFrame();
     // Puts on the screen the front one of the Visible figures stacked with this one.
     void restack();
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
@@ -130,8 +137,11 @@ private:
     std::optional<Scene> scene_;
     bool sceneStale_ = false; // the figure changed since the scene was laid out
     std::vector<Highlight> shownHighlights_;
+    QTimer* frame_;           // a child of the control
+    QElapsedTimer lastFrame_; // since the last repaint
     LabelLayouts layouts_;
     LabelSprites sprites_;
+    StrokePieceCache strokes_;
     SceneMetrics metrics_;
     double metricsHeight_ = -1.0;
 

@@ -1,7 +1,11 @@
 #include "figure_fixture.h"
+#include "figures/drawing/figure_palette.h"
 #include "platform/twips.h"
 
+#include <QImage>
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace talvinor::figures {
 namespace {
@@ -14,6 +18,54 @@ TEST(FigureControl, PersistedPropertiesAndTooltip) {
     EXPECT_TRUE(control.Tag.isEmpty());
     control.setNumero_provisoire_pour_imprimer(QStringLiteral("07"));
     EXPECT_EQ(control.numero_provisoire_pour_imprimer(), QStringLiteral("07"));
+}
+
+// Figures stacked in one window: Visible is the flag the window wrote, and the screen shows
+// the front one of the Visible figures alone.
+TEST(FigureControl, OnlyTheFrontVisibleFigureOfAStackIsOnTheScreen) {
+    QWidget window;
+    std::array<FigureControl*, 3> figures{};
+    for (FigureControl*& f : figures)
+        f = new FigureControl(&window);
+    figures[1]->setVisible(false);
+    window.show();
+    const auto seen = [&] {
+        std::string out;
+        for (const FigureControl* f : figures)
+            out += f->isVisible() ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(seen(), "001"); // the last one made lies in front
+    figures[0]->ZOrder();
+    EXPECT_EQ(seen(), "100");
+    figures[0]->setVisible(false); // the next Visible one behind it comes to the screen
+    EXPECT_EQ(seen(), "001");
+    figures[1]->setVisible(true); // behind the one in front: still unseen
+    EXPECT_EQ(seen(), "001");
+    figures[1]->ZOrder();
+    EXPECT_EQ(seen(), "010");
+    EXPECT_FALSE(figures[0]->Visible());
+    EXPECT_TRUE(figures[1]->Visible());
+    EXPECT_TRUE(figures[2]->Visible());
+    for (FigureControl* f : figures)
+        f->setVisible(false);
+    EXPECT_EQ(seen(), "000");
+}
+
+// At a scale of 1.5 a control of odd size ends half-way through a device pixel, which it must
+// still cover whole: nothing under it may show through its last row or column.
+TEST(FigureControl, AtAFractionalScaleTheLastPixelsAreCoveredWhole) {
+    FigureControl control;
+    control.resize(301, 201);
+    const QColor under(0, 255, 0);
+    QImage image(452, 302, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.5);
+    image.fill(under);
+    control.render(&image);
+    for (int x = 0; x < image.width(); ++x)
+        ASSERT_EQ(image.pixelColor(x, image.height() - 1), backgroundColour()) << x;
+    for (int y = 0; y < image.height(); ++y)
+        ASSERT_EQ(image.pixelColor(image.width() - 1, y), backgroundColour()) << y;
 }
 
 TEST(FigureControl, MovesInTwipsAndFitsTheFigureAgain) {

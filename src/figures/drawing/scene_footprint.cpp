@@ -1,6 +1,7 @@
 #include "figures/drawing/scene_footprint.h"
 
 #include "figures/drawing/label_sprites.h"
+#include "figures/drawing/stroke_pieces.h"
 
 #include <QLineF>
 #include <QPolygonF>
@@ -25,18 +26,6 @@ QRectF square(QPointF centre, double half) {
 // antialiased pixel.
 bool samePlace(QPointF a, QPointF b) {
     return a.x() == b.x() && a.y() == b.y();
-}
-
-bool samePath(const QPainterPath& a, const QPainterPath& b) {
-    if (a.elementCount() != b.elementCount())
-        return false;
-    for (int i = 0; i < a.elementCount(); ++i) {
-        const QPainterPath::Element& p = a.elementAt(i);
-        const QPainterPath::Element& q = b.elementAt(i);
-        if (p.type != q.type || p.x != q.x || p.y != q.y)
-            return false;
-    }
-    return true;
 }
 
 bool same(const Scene::Stroke& a, const Scene::Stroke& b) {

@@ -3,10 +3,11 @@
 #include "figures/drawing/figure_palette.h"
 #include "figures/drawing/label_sprites.h"
 #include "figures/drawing/scene_footprint.h"
+#include "figures/drawing/stroke_pieces.h"
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPolygonF>
+#include <QPainterPath>
 #include <QRegion>
 #include <cmath>
 #include <optional>
@@ -15,7 +16,8 @@ namespace talvinor::figures {
 
 namespace {
 
-void paintMark(QPainter& painter, const Scene::Mark& mark, const SceneMetrics& metrics) {
+void paintMark(QPainter& painter, const Scene::Mark& mark, const SceneMetrics& metrics,
+               const QRegion* exposed) {
     if (mark.mark == geometry::PointMark::Thick) {
         const double r = metrics.thickRadius;
         // White handles keep only a faint rim, so that they almost vanish on the cream.
@@ -27,25 +29,14 @@ void paintMark(QPainter& painter, const Scene::Mark& mark, const SceneMetrics& m
     }
     const double r = metrics.thinRadius;
     const QColor ink = mark.white ? QColor(214, 214, 206) : mark.ink;
-    painter.setPen(QPen(ink, std::max(1.0, metrics.lineWidth * 0.8), Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(mark.at + QPointF(-r, -r), mark.at + QPointF(r, r));
-    painter.drawLine(mark.at + QPointF(-r, r), mark.at + QPointF(r, -r));
-}
-
-// A straight stroke with flat caps covers a band along its segment, which is filled as such: the
-// raster engine's own way with lines steps down the scanlines from the top of the clip, so that
-// a line repainted in part would not match the same line painted whole.
-std::optional<QPolygonF> straightBand(const QPainterPath& path, double width) {
-    if (path.elementCount() != 2 || !path.elementAt(0).isMoveTo() || !path.elementAt(1).isLineTo())
-        return std::nullopt;
-    const QPointF a = path.elementAt(0);
-    const QPointF b = path.elementAt(1);
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    if (!(length > 0.0))
-        return std::nullopt;
-    const double half = width / 2.0 / length;
-    const QPointF across(-(b.y() - a.y()) * half, (b.x() - a.x()) * half);
-    return QPolygonF{a + across, b + across, b - across, a - across};
+    QPainterPath cross;
+    cross.moveTo(mark.at + QPointF(-r, -r));
+    cross.lineTo(mark.at + QPointF(r, r));
+    cross.moveTo(mark.at + QPointF(-r, r));
+    cross.lineTo(mark.at + QPointF(r, -r));
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    fillPieces(painter, strokePieces(cross, std::max(1.0, metrics.lineWidth * 0.8), ratio), ink,
+               exposed);
 }
 
 void paintHighlight(QPainter& painter, const Highlight& h, const SceneMetrics& metrics) {
@@ -71,7 +62,7 @@ void paintHighlight(QPainter& painter, const Highlight& h, const SceneMetrics& m
 
 void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneMetrics& metrics,
                 const std::vector<Highlight>& highlights, LabelSprites* sprites,
-                const QRegion* exposed) {
+                const QRegion* exposed, StrokePieceCache* strokes) {
     const auto reaches = [exposed](const QRectF& footprint) {
         return !exposed || exposed->intersects(footprint.toAlignedRect());
     };
@@ -83,20 +74,18 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    for (const Scene::Stroke& stroke : scene.strokes) {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    for (std::size_t i = 0; i < scene.strokes.size(); ++i) {
+        const Scene::Stroke& stroke = scene.strokes[i];
         if (!reaches(footprintOf(stroke, metrics)))
             continue;
-        if (const auto band = straightBand(stroke.path, metrics.lineWidth)) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(stroke.ink);
-            painter.drawPolygon(*band);
-            continue;
+        if (strokes) {
+            fillPieces(painter, strokes->of(i, stroke.path, metrics.lineWidth, ratio), stroke.ink,
+                       exposed);
+        } else {
+            fillPieces(painter, strokePieces(stroke.path, metrics.lineWidth, ratio), stroke.ink,
+                       exposed);
         }
-        // Round caps cost the raster engine a slow stroker on long lines; flat ones do not.
-        painter.setPen(
-            QPen(stroke.ink, metrics.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(stroke.path);
     }
     // Rings under the marks show where the pointer takes the point; the keyboard's choice is
     // drawn over everything so that it stays visible on a crowded spot.
@@ -106,9 +95,8 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
     }
     for (const Scene::Mark& mark : scene.marks) {
         if (reaches(footprintOf(mark, metrics)))
-            paintMark(painter, mark, metrics);
+            paintMark(painter, mark, metrics, exposed);
     }
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     for (const Scene::Label& label : scene.labels) {
         if (!reaches(footprintOf(label)))
             continue;

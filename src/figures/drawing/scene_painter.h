@@ -22,12 +22,14 @@ struct Highlight {
 };
 
 class LabelSprites;
+class StrokePieceCache;
 
 // Paints the background, then the scene, then the highlight, antialiased. With sprites, the
 // labels are copied from there with a rim of background around their letters. With exposed,
-// the pieces that cannot reach it are left out: the painter is clipped to it.
+// what cannot reach it is left out: the painter is clipped to it. With strokes, the outlines of
+// the strokes that stay the same are kept from one repaint to the next.
 void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneMetrics& metrics,
                 const std::vector<Highlight>& highlights, LabelSprites* sprites = nullptr,
-                const QRegion* exposed = nullptr);
+                const QRegion* exposed = nullptr, StrokePieceCache* strokes = nullptr);
 
 } // namespace talvinor::figures

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <ostream>
 
 namespace talvinor::figures {
 namespace {
@@ -49,15 +50,19 @@ QImage fullRepaint(QWidget& control) {
     return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Long enough for the repaint of the last change, which waits for the screen's next refresh.
 void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    QTest::qWait(50);
 }
 
 struct Sweep {
     int figure;
     const char* point;
 };
+
+void PrintTo(const Sweep& c, std::ostream* os) {
+    *os << "figure " << c.figure << ", " << c.point;
+}
 
 class DragRepaint : public testing::TestWithParam<Sweep> {};
 
@@ -74,8 +79,9 @@ TEST_P(DragRepaint, TheScreenEndsAsAFullRepaintPaintsIt) {
     const QPoint start =
         visibleSpot(*point, control->engineFigure().drawItems(), control->view()).toPoint();
 
-    // Real mouse events through the event loop, each move painted before the next comes:
-    // one and a half turns of a circle that sweeps the point across its neighbours.
+    // Real mouse events through the event loop, 120 a second as a mouse sends them, so that
+    // some are painted one by one and some together: one and a half turns of a circle that
+    // sweeps the point across its neighbours.
     QTest::mouseMove(window, start);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
     ASSERT_TRUE(control->isDragging());
@@ -84,8 +90,9 @@ TEST_P(DragRepaint, TheScreenEndsAsAFullRepaintPaintsIt) {
         const QPoint at = start + QPoint(static_cast<int>(std::lround(-90.0 + 90.0 * std::cos(a))),
                                          static_cast<int>(std::lround(90.0 * std::sin(a))));
         QTest::mouseMove(window, at);
-        settle();
+        QTest::qWait(8);
         if (k % 60 == 0) {
+            settle();
             const auto seen = onScreen(*control);
             ASSERT_TRUE(seen) << "no image behind this platform's backing store";
             EXPECT_EQ(differences(*seen, fullRepaint(*control)), std::string()) << "step " << k;
