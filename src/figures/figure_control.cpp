@@ -43,6 +43,7 @@ QString FigureControl::textedelafigure() const {
 void FigureControl::setTextedelafigure(const QString& text) {
     text_ = text;
     refit_ = true;
+    loaded_.reset();
     recharger_texte(text);
 }
 
@@ -67,9 +68,17 @@ QString FigureControl::texte_actuel() const {
 }
 
 void FigureControl::recharger_texte(const QString& text) {
+    // The live statements reload the figure from its own text every 400 ms: while neither the
+    // text nor the figure changed since the last load, the figure already is what loading would
+    // build, and stays as it is.
+    if (loaded_ && loaded_->revision == figure_.revision() && loaded_->text == text) {
+        diagnostics_ = loaded_->diagnostics;
+        return;
+    }
     diagnostics_.clear();
     for (const geometry::Diagnostic& why : figure_.load(toEngine(text)))
         diagnostics_.append(fromEngine(why.text()));
+    loaded_ = Loaded{text, figure_.revision(), diagnostics_};
     textChanged();
 }
 

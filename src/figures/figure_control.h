@@ -145,6 +145,14 @@ private:
     SceneMetrics metrics_;
     double metricsHeight_ = -1.0;
 
+    // The text the figure was last built from and the figure's revision right after: loading
+    // that text again, the figure unchanged since, would build the same figure.
+    struct Loaded {
+        QString text;
+        std::uint64_t revision = 0;
+        QStringList diagnostics;
+    };
+    std::optional<Loaded> loaded_;
     QStringList diagnostics_;
     bool affecter_ = false;
     QString numero_;

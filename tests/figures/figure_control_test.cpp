@@ -141,5 +141,40 @@ TEST(FigureControl, AReloadFromItsOwnTextLeavesTheFigureAsSeen) {
     EXPECT_EQ(again, boxes);
 }
 
+// The live statements reload a figure from its own text at every tick: the text it was built
+// from, nothing changed since, leaves it as it is; any change, or another text, loads again.
+TEST(FigureControl, AReloadBuildsAgainOnlyWhatChanged) {
+    auto control = testing_support::loadedFigure(9, QSize(600, 400));
+    if (!control)
+        GTEST_SKIP() << "figure 9 not available yet";
+    control->recharger_texte(control->texte_actuel());
+    const std::uint64_t built = control->engineFigure().revision();
+    control->recharger_texte(control->texte_actuel());
+    EXPECT_EQ(control->engineFigure().revision(), built);
+
+    const auto b = control->engineFigure().freePoint("B");
+    ASSERT_TRUE(b);
+    const QPointF at = control->view().toPixel(b->position);
+    testing_support::sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton,
+                               Qt::LeftButton);
+    testing_support::sendMouse(*control, QEvent::MouseMove, at + QPointF(-30, 20), Qt::NoButton,
+                               Qt::LeftButton);
+    testing_support::sendMouse(*control, QEvent::MouseButtonRelease, at + QPointF(-30, 20),
+                               Qt::LeftButton, Qt::NoButton);
+    const QString moved = control->texte_actuel();
+    const std::uint64_t dragged = control->engineFigure().revision();
+    control->recharger_texte(moved);
+    EXPECT_NE(control->engineFigure().revision(), dragged);
+    EXPECT_EQ(control->texte_actuel(), moved);
+
+    // A text with a bad line tells it at every reload, the kept ones included.
+    const QString bad = moved + QStringLiteral("\r\nZ point de coordonnées (1,");
+    control->recharger_texte(bad);
+    const QStringList told = control->diagnostics();
+    EXPECT_FALSE(told.isEmpty());
+    control->recharger_texte(bad);
+    EXPECT_EQ(control->diagnostics(), told);
+}
+
 } // namespace
 } // namespace talvinor::figures

@@ -44,11 +44,42 @@ bool same(const Highlight& a, const Highlight& b) {
     return a == b;
 }
 
+// The boxes along a stroke: its outline walked in steps of at most bandStep, a box closed
+// whenever it grows longer than that; consecutive boxes share their end points.
+void addBand(std::vector<QRect>& boxes, const Scene::Stroke& stroke, const SceneMetrics& metrics) {
+    const double pad = metrics.lineWidth + fringe;
+    for (const QPolygonF& polygon : stroke.path.toSubpathPolygons()) {
+        if (polygon.isEmpty())
+            continue;
+        QPointF low = polygon.first();
+        QPointF high = low;
+        const auto close = [&] {
+            boxes.push_back(QRectF(low, high).adjusted(-pad, -pad, pad, pad).toAlignedRect());
+        };
+        for (qsizetype i = 1; i < polygon.size(); ++i) {
+            const QPointF from = polygon[i - 1];
+            const QPointF to = polygon[i];
+            const int steps =
+                std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / bandStep)));
+            for (int k = 1; k <= steps; ++k) {
+                const QPointF at = from + (to - from) * (static_cast<double>(k) / steps);
+                low = QPointF(std::min(low.x(), at.x()), std::min(low.y(), at.y()));
+                high = QPointF(std::max(high.x(), at.x()), std::max(high.y(), at.y()));
+                if (high.x() - low.x() >= bandStep || high.y() - low.y() >= bandStep) {
+                    close();
+                    low = high = at;
+                }
+            }
+        }
+        close();
+    }
+}
+
 // Pieces are compared place by place in painting order: a pixel that no changed piece covers
 // is covered by the same pieces, in the same order, before and after.
-template <typename Piece, typename Footprint>
-void addChanges(QRegion& region, const std::vector<Piece>& before, const std::vector<Piece>& after,
-                Footprint footprint) {
+template <typename Piece, typename AddFootprint>
+void addChanges(const std::vector<Piece>& before, const std::vector<Piece>& after,
+                AddFootprint addFootprint) {
     const std::size_t n = std::max(before.size(), after.size());
     for (std::size_t i = 0; i < n; ++i) {
         const bool wasThere = i < before.size();
@@ -56,14 +87,21 @@ void addChanges(QRegion& region, const std::vector<Piece>& before, const std::ve
         if (wasThere && isThere && same(before[i], after[i]))
             continue;
         if (wasThere)
-            region += footprint(before[i]);
+            addFootprint(before[i]);
         if (isThere)
-            region += footprint(after[i]);
+            addFootprint(after[i]);
     }
 }
 
-QRegion pixelsOf(const QRectF& r) {
-    return QRegion(r.toAlignedRect());
+// The union of many boxes, taken in halves: adding them one by one to a region would cost the
+// square of their number.
+QRegion united(const QRect* boxes, std::size_t count) {
+    if (count == 0)
+        return QRegion();
+    if (count == 1)
+        return QRegion(*boxes);
+    const std::size_t half = count / 2;
+    return united(boxes, half).united(united(boxes + half, count - half));
 }
 
 } // namespace
@@ -91,51 +129,24 @@ QRectF footprintOf(const Highlight& highlight, const SceneMetrics& metrics) {
 }
 
 QRegion strokeRegion(const Scene::Stroke& stroke, const SceneMetrics& metrics) {
-    const double pad = metrics.lineWidth + fringe;
-    QRegion region;
-    for (const QPolygonF& polygon : stroke.path.toSubpathPolygons()) {
-        if (polygon.isEmpty())
-            continue;
-        // Walk the outline in steps of at most bandStep, closing a box whenever it grows
-        // longer than that; consecutive boxes share their end points.
-        QPointF low = polygon.first();
-        QPointF high = low;
-        const auto close = [&] {
-            region += pixelsOf(QRectF(low, high).adjusted(-pad, -pad, pad, pad));
-        };
-        for (qsizetype i = 1; i < polygon.size(); ++i) {
-            const QPointF from = polygon[i - 1];
-            const QPointF to = polygon[i];
-            const int steps =
-                std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / bandStep)));
-            for (int k = 1; k <= steps; ++k) {
-                const QPointF at = from + (to - from) * (static_cast<double>(k) / steps);
-                low = QPointF(std::min(low.x(), at.x()), std::min(low.y(), at.y()));
-                high = QPointF(std::max(high.x(), at.x()), std::max(high.y(), at.y()));
-                if (high.x() - low.x() >= bandStep || high.y() - low.y() >= bandStep) {
-                    close();
-                    low = high = at;
-                }
-            }
-        }
-        close();
-    }
-    return region;
+    std::vector<QRect> boxes;
+    addBand(boxes, stroke, metrics);
+    return united(boxes.data(), boxes.size());
 }
 
 QRegion changedRegion(const Scene& before, const std::vector<Highlight>& highlightsBefore,
                       const Scene& after, const std::vector<Highlight>& highlightsAfter,
                       const SceneMetrics& metrics) {
-    QRegion region;
-    addChanges(region, before.strokes, after.strokes,
-               [&](const Scene::Stroke& s) { return strokeRegion(s, metrics); });
-    addChanges(region, highlightsBefore, highlightsAfter,
-               [&](const Highlight& h) { return pixelsOf(footprintOf(h, metrics)); });
-    addChanges(region, before.marks, after.marks,
-               [&](const Scene::Mark& m) { return pixelsOf(footprintOf(m, metrics)); });
-    addChanges(region, before.labels, after.labels,
-               [](const Scene::Label& l) { return pixelsOf(footprintOf(l)); });
-    return region;
+    std::vector<QRect> boxes;
+    const auto box = [&](const QRectF& r) { boxes.push_back(r.toAlignedRect()); };
+    addChanges(before.strokes, after.strokes,
+               [&](const Scene::Stroke& s) { addBand(boxes, s, metrics); });
+    addChanges(highlightsBefore, highlightsAfter,
+               [&](const Highlight& h) { box(footprintOf(h, metrics)); });
+    addChanges(before.marks, after.marks,
+               [&](const Scene::Mark& m) { box(footprintOf(m, metrics)); });
+    addChanges(before.labels, after.labels, [&](const Scene::Label& l) { box(footprintOf(l)); });
+    return united(boxes.data(), boxes.size());
 }
 
 } // namespace talvinor::figures
