@@ -1,5 +1,6 @@
 // The fifteen activities done on the real figures, through the window's own handlers and the
 // pupil's mouse: a failed check, then the drawing made right, the proof and the finished figure.
+#include "../support/paint_counter.h"
 #include "activities/catalogue.h"
 #include "activities/number_text.h"
 #include "figures/tools/construction_picker.h"
@@ -368,20 +369,6 @@ TEST_F(RealCompletion, TheLiveReloadsKeepTheView) {
     }
 }
 
-// Counts the paint events of every widget while it lives.
-class PaintCounter : public QObject {
-public:
-    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 void settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -392,7 +379,7 @@ TEST_F(RealCompletion, ATickThatChangesNothingPaintsNothing) {
     figures::FigureControl& f = solve(9);
     settle();
     {
-        PaintCounter counter;
+        testing_support::PaintCounter counter(*QCoreApplication::instance());
         for (int tick = 0; tick < 3; ++tick) {
             form->Timer1_Timer();
             settle();
@@ -403,7 +390,7 @@ TEST_F(RealCompletion, ATickThatChangesNothingPaintsNothing) {
     const geometry::Vec2 b = *placeOf(f, "B");
     drag(f, b, {b.x + 0.7, b.y + 0.4});
     settle();
-    PaintCounter counter;
+    testing_support::PaintCounter counter(*QCoreApplication::instance());
     form->Timer1_Timer();
     settle();
     EXPECT_GT(counter.paints, 0);

@@ -124,12 +124,7 @@ TEST(FigureControl, AReloadFromItsOwnTextLeavesTheFigureAsSeen) {
     if (!control)
         GTEST_SKIP() << "figure 15 not available yet";
     const QPointF at = control->view().toPixel(control->engineFigure().item("P")->p1);
-    testing_support::sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton,
-                               Qt::LeftButton);
-    testing_support::sendMouse(*control, QEvent::MouseMove, at + QPointF(-25, 10), Qt::NoButton,
-                               Qt::LeftButton);
-    testing_support::sendMouse(*control, QEvent::MouseButtonRelease, at + QPointF(-25, 10),
-                               Qt::LeftButton, Qt::NoButton);
+    testing_support::dragBy(*control, at, QPointF(-25, 10));
     std::vector<QRectF> boxes;
     for (const Scene::Label& label : control->scene().labels)
         boxes.push_back(label.box);
@@ -154,13 +149,7 @@ TEST(FigureControl, AReloadBuildsAgainOnlyWhatChanged) {
 
     const auto b = control->engineFigure().freePoint("B");
     ASSERT_TRUE(b);
-    const QPointF at = control->view().toPixel(b->position);
-    testing_support::sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton,
-                               Qt::LeftButton);
-    testing_support::sendMouse(*control, QEvent::MouseMove, at + QPointF(-30, 20), Qt::NoButton,
-                               Qt::LeftButton);
-    testing_support::sendMouse(*control, QEvent::MouseButtonRelease, at + QPointF(-30, 20),
-                               Qt::LeftButton, Qt::NoButton);
+    testing_support::dragBy(*control, control->view().toPixel(b->position), QPointF(-30, 20));
     const QString moved = control->texte_actuel();
     const std::uint64_t dragged = control->engineFigure().revision();
     control->recharger_texte(moved);
