@@ -181,8 +181,7 @@ void FigureControl::enterMode(std::unique_ptr<InteractionMode> mode) {
         applyPendingMode();
 }
 
-template <typename Handler>
-bool FigureControl::inMode(Handler handler) {
+template <typename Handler> bool FigureControl::inMode(Handler handler) {
     // A mode lives until every one of its running handlers has returned, whatever mode it enters:
     // a handler may open a dialog whose event loop runs further handlers.
     ++handlersRunning_;

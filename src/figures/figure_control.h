@@ -115,8 +115,7 @@ private:
     // Puts on the screen the front one of the Visible figures stacked with this one.
     void restack();
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
-    template <typename Handler>
-    bool inMode(Handler handler);
+    template <typename Handler> bool inMode(Handler handler);
     void applyPendingMode();
     std::vector<Highlight> highlights();
 
