@@ -10,7 +10,6 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <cmath>
-#include <optional>
 
 namespace talvinor::figures {
 

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace talvinor::figures {
 namespace {
