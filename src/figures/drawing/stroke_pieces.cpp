@@ -10,7 +10,7 @@ namespace talvinor::figures {
 namespace {
 
 // Device pixel rows in one piece.
-constexpr double rowsPerPiece = 32.0;
+constexpr double rowsPerPiece = 24.0;
 
 // The part of a polygon on one side of a row: below it (y >= row) or above it.
 QPolygonF cutAt(const QPolygonF& polygon, double row, bool keepBelow) {
@@ -60,21 +60,19 @@ StrokePieces strokePieces(const QPainterPath& path, double width, qreal devicePi
 
 void fillPieces(QPainter& painter, const StrokePieces& stroke, const QColor& ink,
                 const QRegion* exposed) {
-    // One fill for all the pieces reached: each device pixel lies in one band only, so this
-    // inks what filling them one by one would, at one pass of the rasteriser.
-    QPainterPath reached;
-    reached.setFillRule(Qt::WindingFill);
+    // Piece by piece: the raster engine hands the blending of long runs of spans to helper
+    // threads, which costs more than it saves for the few spans of one piece.
     for (const StrokePieces::Piece& piece : stroke.pieces) {
         if (exposed && !exposed->intersects(piece.box))
             continue;
+        QPainterPath contours;
+        contours.setFillRule(Qt::WindingFill);
         for (const QPolygonF& contour : piece.contours) {
-            reached.addPolygon(contour);
-            reached.closeSubpath();
+            contours.addPolygon(contour);
+            contours.closeSubpath();
         }
+        painter.fillPath(contours, ink);
     }
-    if (reached.isEmpty())
-        return;
-    painter.fillPath(reached, ink);
 }
 
 const StrokePieces& StrokePieceCache::of(std::size_t place, const QPainterPath& path, double width,
