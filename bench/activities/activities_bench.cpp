@@ -1,5 +1,6 @@
 // The work the window repeats while a pupil looks at an activity: the tick of the live
 // statements every 400 ms (a figure reload, unchanged value or new value), and a loading.
+#include "../../tests/support/paint_counter.h"
 #include "app/form1.h"
 #include "platform/screen_size.h"
 #include "platform/twips.h"
@@ -54,6 +55,25 @@ void BM_TickUnchangedAngle(benchmark::State& state) {
     form.Timer1->setInterval(0);
 }
 BENCHMARK(BM_TickUnchangedAngle)->Unit(benchmark::kMicrosecond);
+
+// The same tick as the timer runs it, with what it leaves the event loop to do (repaints
+// included) done before the next one: what a solved activity left alone costs, every 400 ms.
+void BM_TickUnchangedAngleThroughTheEventLoop(benchmark::State& state) {
+    StartedForm started;
+    talvinor::Form1& form = *started.form;
+    if (!solve(form, 9))
+        state.SkipWithError("activity 9 was not solved");
+    QCoreApplication::processEvents();
+    talvinor::testing_support::PaintCounter counter(*QCoreApplication::instance());
+    for (auto _ : state) {
+        form.Timer1_Timer();
+        QCoreApplication::processEvents();
+    }
+    form.Timer1->setInterval(0);
+    state.counters["paints"] =
+        benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TickUnchangedAngleThroughTheEventLoop)->Unit(benchmark::kMicrosecond);
 
 // A new value at every tick: both panels typeset again.
 void BM_TickNewAngle(benchmark::State& state) {

@@ -20,11 +20,11 @@ void ensureApplication() {
     new QApplication(argc, argv); // lives until the process ends
 }
 
-std::unique_ptr<FigureControl> figure(int n) {
+std::unique_ptr<FigureControl> figure(int n, QSize size) {
     ensureApplication();
     const std::string_view script = talvinor::scripts::figureScript(n);
     auto control = std::make_unique<FigureControl>();
-    control->resize(1200, 800);
+    control->resize(size);
     control->setTextedelafigure(
         QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())));
     control->show();

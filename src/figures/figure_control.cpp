@@ -1,6 +1,7 @@
 #include "figures/figure_control.h"
 
 #include "figures/accessibility/figure_accessibility.h"
+#include "figures/drawing/scene_footprint.h"
 #include "figures/drawing/scene_painter.h"
 #include "figures/drawing/scene_print.h"
 #include "figures/drawing/view_content.h"
@@ -13,8 +14,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 #include <QToolTip>
+#include <cmath>
 
 namespace talvinor::figures {
 
@@ -29,6 +34,13 @@ FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(th
     tools_ = new ConstructionTools(modeHost());
     pointer_ = new PointerTranslator(*this, [this](QPoint at) { tools_->openMenu(at); });
     accessibility_ = new FigureAccessibility(modeHost(), *tools_);
+    frame_ = new QTimer(this);
+    frame_->setSingleShot(true);
+    frame_->setTimerType(Qt::PreciseTimer);
+    connect(frame_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            redrawChanges();
+    });
 }
 
 FigureControl::~FigureControl() = default;
@@ -41,6 +53,7 @@ void FigureControl::setTextedelafigure(const QString& text) {
     text_ = text;
     refit_ = true;
     held_.clear();
+    loaded_.reset();
     recharger_texte(text);
     tools_->newFigure();
 }
@@ -67,6 +80,13 @@ QString FigureControl::texte_actuel() const {
 }
 
 void FigureControl::recharger_texte(const QString& text) {
+    // The live statements reload the figure from its own text every 400 ms: while neither the
+    // text nor the figure changed since the last load, the figure already is what loading would
+    // build, and stays as it is.
+    if (loaded_ && loaded_->revision == figure_.revision() && loaded_->text == text) {
+        diagnostics_ = loaded_->diagnostics;
+        return;
+    }
     diagnostics_.clear();
     const std::string engineText = toEngine(text);
     // The live statements reload the figure from its own text: that changes nothing.
@@ -74,6 +94,7 @@ void FigureControl::recharger_texte(const QString& text) {
         tools_->changedByProgram();
     for (const geometry::Diagnostic& why : figure_.load(engineText))
         diagnostics_.append(fromEngine(why.text()));
+    loaded_ = Loaded{text, figure_.revision(), diagnostics_};
     textChanged();
 }
 
@@ -90,12 +111,16 @@ void FigureControl::textChanged() {
     if (selected_ && held_.holds(*selected_))
         selected_.reset();
     itemsStale_ = true;
-    scene_.reset();
+    sceneStale_ = true;
+    // Lines sent and reloads (the live statements' timer reloads every 400 ms) never move a
+    // locked framing, and keep any other while it still shows everything, never changing it
+    // during a drag. A reload that changes nothing draws nothing.
+    if (!figure_.view().framingLocked)
+        viewStale_ = true;
+    tools_->textChanged();
     accessibility_->objectsChanged();
-    // Lines sent and reloads (the live statements' timer reloads every 400 ms) keep the
-    // framing while it still shows everything, and never change it during a drag.
-    viewStale_ = true;
-    update();
+    if (isVisible())
+        redrawChanges();
 }
 
 const std::vector<geometry::DrawItem>& FigureControl::drawItems() {
@@ -119,19 +144,25 @@ const ViewMapping& FigureControl::view() {
     if ((viewStale_ || refit_) && !isDragging()) {
         const QSizeF area = size();
         const std::vector<ViewItem> content = viewContent(figure_, area, metrics());
+        ViewMapping framed = view_;
         if (refit_ || !showsAll(view_, content, area, viewMargin(area)))
-            view_ = fitView(content, area, viewMargin(area));
+            framed = fitView(content, area, viewMargin(area));
         viewStale_ = false;
         refit_ = false;
-        scene_.reset();
+        if (!(framed == view_)) {
+            view_ = framed;
+            // Everything moves; a scene not yet laid out is painted whole anyway.
+            if (scene_) {
+                scene_.reset();
+                update();
+            }
+        }
     }
     return view_;
 }
 
 const Scene& FigureControl::scene() {
-    const ViewMapping& mapping = view();
-    if (!scene_)
-        scene_ = buildScene(drawItems(), mapping, size(), metrics());
+    redrawChanges();
     return *scene_;
 }
 
@@ -141,6 +172,36 @@ void FigureControl::setPageRequest(PageRequest request) {
 
 void FigureControl::paintFigure(QPainter& painter, const QRectF& area) {
     paintSceneInto(painter, area, size(), scene(), metrics());
+}
+
+QRegion FigureControl::pendingChanges() {
+    const ViewMapping& mapping = view();
+    if (!scene_) {
+        scene_ = buildScene(drawItems(), mapping, size(), metrics(), &layouts_);
+        sceneStale_ = false;
+        shownHighlights_ = highlights();
+        return QRegion(rect());
+    }
+    std::vector<Highlight> lit = highlights();
+    if (!sceneStale_) {
+        if (lit == shownHighlights_)
+            return QRegion();
+        const QRegion changed = changedRegion(*scene_, shownHighlights_, *scene_, lit, metrics());
+        shownHighlights_ = std::move(lit);
+        return changed;
+    }
+    Scene laidOut = buildScene(drawItems(), mapping, size(), metrics(), &layouts_);
+    const QRegion changed = changedRegion(*scene_, shownHighlights_, laidOut, lit, metrics());
+    scene_ = std::move(laidOut);
+    sceneStale_ = false;
+    shownHighlights_ = std::move(lit);
+    return changed;
+}
+
+void FigureControl::redrawChanges() {
+    const QRegion changed = pendingChanges();
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void FigureControl::enterMode(std::unique_ptr<InteractionMode> mode) {
@@ -163,10 +224,10 @@ bool FigureControl::inMode(Handler handler) {
 void FigureControl::applyPendingMode() {
     if (!pendingMode_)
         return;
-    const bool wasDragging = isDragging();
     mode_ = std::move(pendingMode_);
-    if (wasDragging && !isDragging() && viewStale_)
-        update();
+    // The new mode rings other points; leaving a drag may also let an unlocked framing follow.
+    if (isVisible())
+        redrawChanges();
 }
 
 void FigureControl::showPointer(std::optional<Qt::CursorShape> shape) {
@@ -181,15 +242,30 @@ void FigureControl::selectPoint(std::optional<std::string> point) {
     accessibility_->highlightChanged();
 }
 
+void FigureControl::redrawAtNextFrame() {
+    if (frame_->isActive())
+        return;
+    const double rate = screen() ? screen()->refreshRate() : 0.0;
+    const double frameMs = 1000.0 / (rate >= 24.0 ? rate : 60.0);
+    const double sinceMs =
+        lastFrame_.isValid() ? static_cast<double>(lastFrame_.nsecsElapsed()) / 1e6 : frameMs;
+    if (sinceMs >= frameMs)
+        redrawChanges();
+    else
+        frame_->start(static_cast<int>(std::ceil(frameMs - sinceMs)));
+}
+
 void FigureControl::figureChanged() {
     itemsStale_ = true;
-    scene_.reset();
-    repaint();
+    sceneStale_ = true;
+    if (isVisible())
+        redrawAtNextFrame();
     accessibility_->objectsChanged();
 }
 
 void FigureControl::lookChanged() {
-    update();
+    if (isVisible())
+        redrawChanges();
 }
 
 void FigureControl::movesBegin(const PupilMove& move) {
@@ -238,10 +314,16 @@ bool FigureControl::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void FigureControl::paintEvent(QPaintEvent*) {
+void FigureControl::paintEvent(QPaintEvent* e) {
+    // Whatever changed unannounced is painted now where this repaint reaches, and soon after
+    // everywhere else.
+    const QRegion late = pendingChanges().subtracted(e->region());
+    if (!late.isEmpty())
+        update(late);
+    lastFrame_.start();
     QPainter painter(this);
-    const Scene& drawn = scene();
-    paintScene(painter, size(), drawn, metrics(), highlights(), &sprites_);
+    paintScene(painter, size(), *scene_, metrics(), shownHighlights_, &sprites_, &e->region(),
+               &strokes_);
 }
 
 void FigureControl::resizeEvent(QResizeEvent* e) {

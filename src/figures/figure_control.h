@@ -1,7 +1,9 @@
 #pragma once
 
+#include "figures/drawing/label_layouts.h"
 #include "figures/drawing/label_sprites.h"
 #include "figures/drawing/scene.h"
+#include "figures/drawing/stroke_pieces.h"
 #include "figures/drawing/view_mapping.h"
 #include "figures/interaction/held_handles.h"
 #include "figures/interaction/interaction_mode.h"
@@ -9,7 +11,9 @@
 #include "geometry/figure.h"
 #include "platform/twip_geometry.h"
 
+#include <QElapsedTimer>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -20,6 +24,7 @@
 #include <vector>
 
 class QPainter;
+class QTimer;
 
 namespace talvinor::figures {
 
@@ -52,9 +57,13 @@ public:
     void recharger_texte(const QString& text);
     double valeur_reelle(const QString& name);
 
-    // Container members besides Left/Top/Width/Height/Move (TwipGeometry) and Visible
-    // (QWidget::setVisible / isVisible).
-    void ZOrder() { raise(); }
+    // Container members besides Left/Top/Width/Height/Move (TwipGeometry). The figures of a
+    // window are stacked on one rectangle: setVisible writes Visible, and of the Visible
+    // figures only the one in front is put on the screen (isVisible), so that no other one is
+    // ever seen, nor painted, under it.
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible) override;
+    void ZOrder();
     QString Tag;
 
     // What the last operation could not read or answer, in French; empty when all went well.
@@ -110,6 +119,16 @@ private:
     void movesEnd(bool givenBack) override;
 
     void textChanged(); // after the engine's text was changed from outside
+    // Brings the scene and the highlights up to date; returns the pixels that now differ from
+    // what was last handed to the screen.
+    QRegion pendingChanges();
+    // Schedules the repaint of those pixels alone.
+    void redrawChanges();
+    // The same at the screen's next refresh: changes that come quicker than the screen shows
+    // them (a mouse reports 120 moves a second and more) are drawn together.
+    void redrawAtNextFrame();
+    // Puts on the screen the front one of the Visible figures stacked with this one.
+    void restack();
     // Runs one of the mode's handlers; a mode entered meanwhile takes over afterwards.
     template <typename Handler>
     bool inMode(Handler handler);
@@ -132,16 +151,33 @@ private:
     ViewMapping view_;
     bool viewStale_ = true; // the figure changed: the framing must still show everything
     bool refit_ = true;     // the size or the whole figure changed: frame it afresh
+    // What the screen shows or is about to show once the pending repaints are done; no scene
+    // means that the whole control is to be repainted.
     std::optional<Scene> scene_;
+    bool sceneStale_ = false; // the figure changed since the scene was laid out
+    std::vector<Highlight> shownHighlights_;
+    QTimer* frame_;           // a child of the control
+    QElapsedTimer lastFrame_; // since the last repaint
+    LabelLayouts layouts_;
     LabelSprites sprites_;
+    StrokePieceCache strokes_;
     SceneMetrics metrics_;
     double metricsHeight_ = -1.0;
 
+    // The text the figure was last built from and the figure's revision right after: loading
+    // that text again, the figure unchanged since, would build the same figure.
+    struct Loaded {
+        QString text;
+        std::uint64_t revision = 0;
+        QStringList diagnostics;
+    };
+    std::optional<Loaded> loaded_;
     QStringList diagnostics_;
     bool affecter_ = false;
     QString numero_;
     QString version_ = QStringLiteral("1.3.3");
     QString text_;
+    bool visible_ = true;
 };
 
 } // namespace talvinor::figures

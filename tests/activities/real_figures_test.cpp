@@ -1,5 +1,6 @@
 // The fifteen activities done on the real figures, through the window's own handlers and the
 // pupil's mouse: a failed check, then the drawing made right, the proof and the finished figure.
+#include "../support/paint_counter.h"
 #include "activities/catalogue.h"
 #include "activities/number_text.h"
 #include "figures/tools/construction_picker.h"
@@ -376,6 +377,75 @@ TEST_F(RealCompletion, TicksDuringADragKeepThePointInTheHandAndFollowTheLength) 
               Qt::NoButton);
     EXPECT_FALSE(f.isDragging());
     EXPECT_NE(form->DerniereMesure, depart);
+}
+
+std::string framing(const figures::ViewMapping& v) {
+    return std::to_string(v.scale) + " px a unit, origin " + std::to_string(v.originX) + ", " +
+           std::to_string(v.originY);
+}
+
+// Once loaded, an activity's figure keeps its framing to the pixel: through the pupil's
+// constructions, the check, the completion and the reloads that follow.
+TEST_F(RealCompletion, TheConstructionActivitiesKeepTheirViewThroughTheirCompletion) {
+    for (const int n : {3, 12, 14}) {
+        selectActivity(n);
+        figures::FigureControl& f = form->Figure(n);
+        const std::string loaded = framing(f.view());
+        doRight(doings[n - 1]);
+        EXPECT_EQ(framing(f.view()), loaded) << n << ", constructed";
+        clickTest();
+        ASSERT_EQ(form->LblNumAct(n - 1).BackColor(), 0x00C0FFC0u) << n;
+        EXPECT_EQ(framing(f.view()), loaded) << n << ", completed";
+        if (n == 3) {
+            form->Timer1_Timer();
+            EXPECT_EQ(framing(f.view()), loaded) << n << ", reloaded";
+        }
+    }
+}
+
+// The live activities reload their figure at every tick, also after the pupil has dragged a
+// point to the far end of its reach.
+TEST_F(RealCompletion, TheLiveReloadsKeepTheView) {
+    for (const int n : {3, 7, 9, 10}) {
+        figures::FigureControl& f = solve(n);
+        const std::string solved = framing(f.view());
+        for (const char* point : {"A", "B"}) {
+            const auto free = f.engineFigure().freePoint(point);
+            ASSERT_TRUE(free) << n << " " << point;
+            if (!free->movable)
+                continue;
+            drag(f, free->position, {free->reach.xmax + 5.0, free->reach.ymin - 5.0});
+            form->Timer1_Timer();
+            EXPECT_EQ(framing(f.view()), solved) << n << " " << point;
+        }
+    }
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A solved live activity left alone rests: its ticks reload the figure and find nothing to draw.
+TEST_F(RealCompletion, ATickThatChangesNothingPaintsNothing) {
+    figures::FigureControl& f = solve(9);
+    settle();
+    {
+        testing_support::PaintCounter counter(*QCoreApplication::instance());
+        for (int tick = 0; tick < 3; ++tick) {
+            form->Timer1_Timer();
+            settle();
+        }
+        EXPECT_EQ(counter.paints, 0);
+    }
+    // Once the pupil has moved a point, the next tick writes the new angle.
+    const geometry::Vec2 b = *placeOf(f, "B");
+    drag(f, b, {b.x + 0.7, b.y + 0.4});
+    settle();
+    testing_support::PaintCounter counter(*QCoreApplication::instance());
+    form->Timer1_Timer();
+    settle();
+    EXPECT_GT(counter.paints, 0);
 }
 
 } // namespace

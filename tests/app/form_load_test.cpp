@@ -65,8 +65,11 @@ TEST_F(FormLoad, FocusOnPictTabAllFiguresVisibleAndTheFirstInFront) {
         }
     }
     EXPECT_EQ(front, 1);
-    for (int n = 1; n <= 15; ++n)
-        EXPECT_FALSE(form->Figure(n).isHidden()) << n;
+    // All fifteen are Visible; the screen shows the one in front alone.
+    for (int n = 1; n <= 15; ++n) {
+        EXPECT_TRUE(form->Figure(n).Visible()) << n;
+        EXPECT_EQ(form->Figure(n).isVisible(), n == 1) << n;
+    }
     EXPECT_EQ(form->LblNumAct(0).BorderStyle(), 1);
     EXPECT_EQ(form->LblNumAct(0).ForeColor(), 0x00400000u);
 }
@@ -77,8 +80,10 @@ TEST_F(FormQuit, NoFigureIsHiddenBeforeQuitAndQuitHidesThemAllThenEnds) {
     operations->values[u"xd"_qs] = 2.0;
     for (const int n : {4, 3, 12}) {
         selectActivity(n);
-        for (int i = 1; i <= 15; ++i)
-            EXPECT_FALSE(form->Figure(i).isHidden()) << n << " " << i;
+        for (int i = 1; i <= 15; ++i) {
+            EXPECT_TRUE(form->Figure(i).Visible()) << n << " " << i;
+            EXPECT_EQ(form->Figure(i).isVisible(), i == n) << n << " " << i;
+        }
     }
     selectActivity(3);
     clickTest();
@@ -88,7 +93,8 @@ TEST_F(FormQuit, NoFigureIsHiddenBeforeQuitAndQuitHidesThemAllThenEnds) {
         ++ends;
         figuresCachees = true;
         for (int i = 1; i <= 15; ++i)
-            figuresCachees = figuresCachees && form->Figure(i).isHidden();
+            figuresCachees =
+                figuresCachees && !form->Figure(i).Visible() && !form->Figure(i).isVisible();
     };
     click(*form->CommandFin);
     EXPECT_EQ(ends, 1);
@@ -99,7 +105,7 @@ TEST_F(FormQuit, ClosingTheWindowFromOutsideEndsTheSameWay) {
     ASSERT_TRUE(form->close());
     EXPECT_EQ(ends, 1);
     for (int i = 1; i <= 15; ++i)
-        EXPECT_TRUE(form->Figure(i).isHidden()) << i;
+        EXPECT_FALSE(form->Figure(i).Visible()) << i;
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "figure_fixture.h"
+#include "figures/drawing/figure_palette.h"
 #include "platform/twips.h"
 
 #include <QHelpEvent>
+#include <QImage>
 #include <QToolTip>
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace talvinor::figures {
 namespace {
@@ -40,6 +44,54 @@ TEST(FigureControl, TooltipShowsOnlyWhileTheFigureIsNotActive) {
     control->clearFocus();
     EXPECT_EQ(askTooltip(), control->toolTip());
     QToolTip::hideText();
+}
+
+// Figures stacked in one window: Visible is the flag the window wrote, and the screen shows
+// the front one of the Visible figures alone.
+TEST(FigureControl, OnlyTheFrontVisibleFigureOfAStackIsOnTheScreen) {
+    QWidget window;
+    std::array<FigureControl*, 3> figures{};
+    for (FigureControl*& f : figures)
+        f = new FigureControl(&window);
+    figures[1]->setVisible(false);
+    window.show();
+    const auto seen = [&] {
+        std::string out;
+        for (const FigureControl* f : figures)
+            out += f->isVisible() ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(seen(), "001"); // the last one made lies in front
+    figures[0]->ZOrder();
+    EXPECT_EQ(seen(), "100");
+    figures[0]->setVisible(false); // the next Visible one behind it comes to the screen
+    EXPECT_EQ(seen(), "001");
+    figures[1]->setVisible(true); // behind the one in front: still unseen
+    EXPECT_EQ(seen(), "001");
+    figures[1]->ZOrder();
+    EXPECT_EQ(seen(), "010");
+    EXPECT_FALSE(figures[0]->Visible());
+    EXPECT_TRUE(figures[1]->Visible());
+    EXPECT_TRUE(figures[2]->Visible());
+    for (FigureControl* f : figures)
+        f->setVisible(false);
+    EXPECT_EQ(seen(), "000");
+}
+
+// At a scale of 1.5 a control of odd size ends half-way through a device pixel, which it must
+// still cover whole: nothing under it may show through its last row or column.
+TEST(FigureControl, AtAFractionalScaleTheLastPixelsAreCoveredWhole) {
+    FigureControl control;
+    control.resize(301, 201);
+    const QColor under(0, 255, 0);
+    QImage image(452, 302, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.5);
+    image.fill(under);
+    control.render(&image);
+    for (int x = 0; x < image.width(); ++x)
+        ASSERT_EQ(image.pixelColor(x, image.height() - 1), backgroundColour()) << x;
+    for (int y = 0; y < image.height(); ++y)
+        ASSERT_EQ(image.pixelColor(image.width() - 1, y), backgroundColour()) << y;
 }
 
 TEST(FigureControl, MovesInTwipsAndFitsTheFigureAgain) {
@@ -98,12 +150,7 @@ TEST(FigureControl, AReloadFromItsOwnTextLeavesTheFigureAsSeen) {
     if (!control)
         GTEST_SKIP() << "figure 15 not available yet";
     const QPointF at = control->view().toPixel(control->engineFigure().item("P")->p1);
-    testing_support::sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton,
-                               Qt::LeftButton);
-    testing_support::sendMouse(*control, QEvent::MouseMove, at + QPointF(-25, 10), Qt::NoButton,
-                               Qt::LeftButton);
-    testing_support::sendMouse(*control, QEvent::MouseButtonRelease, at + QPointF(-25, 10),
-                               Qt::LeftButton, Qt::NoButton);
+    testing_support::dragBy(*control, at, QPointF(-25, 10));
     std::vector<QRectF> boxes;
     for (const Scene::Label& label : control->scene().labels)
         boxes.push_back(label.box);
@@ -113,6 +160,35 @@ TEST(FigureControl, AReloadFromItsOwnTextLeavesTheFigureAsSeen) {
     for (const Scene::Label& label : control->scene().labels)
         again.push_back(label.box);
     EXPECT_EQ(again, boxes);
+}
+
+// The live statements reload a figure from its own text at every tick: the text it was built
+// from, nothing changed since, leaves it as it is; any change, or another text, loads again.
+TEST(FigureControl, AReloadBuildsAgainOnlyWhatChanged) {
+    auto control = testing_support::loadedFigure(9, QSize(600, 400));
+    if (!control)
+        GTEST_SKIP() << "figure 9 not available yet";
+    control->recharger_texte(control->texte_actuel());
+    const std::uint64_t built = control->engineFigure().revision();
+    control->recharger_texte(control->texte_actuel());
+    EXPECT_EQ(control->engineFigure().revision(), built);
+
+    const auto b = control->engineFigure().freePoint("B");
+    ASSERT_TRUE(b);
+    testing_support::dragBy(*control, control->view().toPixel(b->position), QPointF(-30, 20));
+    const QString moved = control->texte_actuel();
+    const std::uint64_t dragged = control->engineFigure().revision();
+    control->recharger_texte(moved);
+    EXPECT_NE(control->engineFigure().revision(), dragged);
+    EXPECT_EQ(control->texte_actuel(), moved);
+
+    // A text with a bad line tells it at every reload, the kept ones included.
+    const QString bad = moved + QStringLiteral("\r\nZ point de coordonnées (1,");
+    control->recharger_texte(bad);
+    const QStringList told = control->diagnostics();
+    EXPECT_FALSE(told.isEmpty());
+    control->recharger_texte(bad);
+    EXPECT_EQ(control->diagnostics(), told);
 }
 
 } // namespace

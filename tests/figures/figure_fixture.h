@@ -34,6 +34,13 @@ inline void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseB
     QApplication::sendEvent(&widget, &event);
 }
 
+// A drag with the left button: press at one place, one move, release at the other.
+inline void dragBy(QWidget& widget, QPointF from, QPointF by) {
+    sendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseMove, from + by, Qt::NoButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+}
+
 inline bool finite(QPointF p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }

@@ -7,6 +7,10 @@
 
 namespace talvinor::figures {
 
+double LabelSprites::rimWidth(const LabelText& label) {
+    return std::max(2.0, label.font().pixelSize() * 0.18);
+}
+
 const LabelSprites::Sprite& LabelSprites::sprite(const LabelText& label, const QColor& ink,
                                                  const QColor& rim, qreal devicePixelRatio) {
     const QString key = label.key() + QChar(0) + QString::number(ink.rgba()) + QChar(0) +
@@ -16,8 +20,8 @@ const LabelSprites::Sprite& LabelSprites::sprite(const LabelText& label, const Q
     if (sprites_.size() >= capacity)
         sprites_.clear();
 
-    const double rimWidth = std::max(2.0, label.font().pixelSize() * 0.18);
-    const QRectF area = label.bounds().adjusted(-rimWidth, -rimWidth, rimWidth, rimWidth);
+    const double reach = rimWidth(label);
+    const QRectF area = label.bounds().adjusted(-reach, -reach, reach, reach);
     const QSize pixels(static_cast<int>(std::ceil(area.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(area.height() * devicePixelRatio)));
     Sprite sprite;
@@ -34,7 +38,7 @@ const LabelSprites::Sprite& LabelSprites::sprite(const LabelText& label, const Q
         // copies cost less than outlining the letters, which matters for sentences whose
         // \val changes at every step of a drag.
         painter.setPen(rim);
-        const double r = rimWidth / 2.0;
+        const double r = reach / 2.0;
         for (int i = 0; i < 8; ++i) {
             const double a = i * std::numbers::pi / 4.0;
             label.draw(painter, start + QPointF(r * std::cos(a), r * std::sin(a)));

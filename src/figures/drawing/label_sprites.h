@@ -22,6 +22,9 @@ public:
     const Sprite& sprite(const LabelText& label, const QColor& ink, const QColor& rim,
                          qreal devicePixelRatio);
 
+    // How far a sprite reaches around the label's bounds: its rim of background.
+    static double rimWidth(const LabelText& label);
+
     // The cache is bounded: past this many labels it starts afresh.
     static constexpr qsizetype capacity = 64;
 

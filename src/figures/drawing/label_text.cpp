@@ -62,6 +62,11 @@ QString LabelText::key() const {
     return key;
 }
 
+bool LabelText::operator==(const LabelText& other) const {
+    // The places and widths of the pieces follow from their texts and the font.
+    return pieces_ == other.pieces_ && font_ == other.font_;
+}
+
 void LabelText::draw(QPainter& painter, QPointF baselineStart) const {
     painter.setFont(font_);
     for (const Piece& piece : pieces_) {

@@ -30,6 +30,8 @@ public:
     const QFont& font() const { return font_; }
     // Tells apart labels that look different: their pieces, hats and font size.
     QString key() const;
+    // The same pieces, hats and font: the two look the same.
+    bool operator==(const LabelText& other) const;
 
 private:
     struct Piece {
@@ -37,6 +39,9 @@ private:
         double x = 0.0;
         double width = 0.0;
         bool hatted = false; // the vertex letter of an angle
+        bool operator==(const Piece& other) const {
+            return hatted == other.hatted && text == other.text;
+        }
     };
     void append(const QString& text, bool hatted, const QFontMetricsF& metrics);
     void finish(const QFontMetricsF& metrics);

@@ -1,6 +1,7 @@
 #include "figures/drawing/scene.h"
 
 #include "figures/drawing/figure_palette.h"
+#include "figures/drawing/label_layouts.h"
 #include "figures/drawing/plane_clip.h"
 #include "figures/engine_text.h"
 #include "platform/fonts.h"
@@ -112,17 +113,18 @@ SceneMetrics SceneMetrics::forHeight(double height) {
     return m;
 }
 
-std::optional<LabelText> pointLabel(const DrawItem& item, const QFont& font) {
+bool showsLabel(const DrawItem& item) {
     if (item.kind != ObjectKind::Point || !item.defined || item.style.hidden ||
         item.style.nameHidden)
+        return false;
+    return item.label ? !item.label->empty() : !item.name.empty();
+}
+
+std::optional<LabelText> pointLabel(const DrawItem& item, const QFont& font) {
+    if (!showsLabel(item))
         return std::nullopt;
-    if (item.label) {
-        if (item.label->empty())
-            return std::nullopt;
+    if (item.label)
         return LabelText(*item.label, font);
-    }
-    if (item.name.empty())
-        return std::nullopt;
     return LabelText(fromEngine(item.name), font);
 }
 
@@ -135,8 +137,10 @@ QRectF labelBoxAround(const LabelText& label, const geometry::Style& style,
 }
 
 Scene buildScene(const std::vector<DrawItem>& items, const ViewMapping& view, QSizeF size,
-                 const SceneMetrics& metrics) {
+                 const SceneMetrics& metrics, LabelLayouts* layouts) {
     Scene scene;
+    LabelLayouts own;
+    LabelLayouts& labels = layouts ? *layouts : own;
     const double slack = 4.0 * metrics.lineWidth;
     const Rect visible = view.toPlaneRect(
         QRectF(-slack, -slack, size.width() + 2.0 * slack, size.height() + 2.0 * slack));
@@ -152,12 +156,12 @@ Scene buildScene(const std::vector<DrawItem>& items, const ViewMapping& view, QS
         const QPointF at = view.toPixel(item.p1);
         if (item.style.mark != geometry::PointMark::None)
             scene.marks.push_back({item.name, at, item.style.mark, ink, isWhite(item.style)});
-        if (auto label = pointLabel(item, metrics.font)) {
+        if (const LabelText* label = labels.of(item, metrics.font)) {
             const QRectF box = labelBoxAround(*label, item.style, metrics).translated(at);
             const QPointF start = box.topLeft() - label->bounds().topLeft();
             // A white name would vanish; names of white handles read in the default ink.
             const QColor textInk = isWhite(item.style) ? defaultInk() : ink;
-            scene.labels.push_back({item.name, std::move(*label), start, box, textInk});
+            scene.labels.push_back({item.name, *label, start, box, textInk});
         }
     }
     return scene;

@@ -51,6 +51,10 @@ struct Scene {
     std::vector<Label> labels;
 };
 
+class LabelLayouts;
+
+// Whether the item is a point that shows its name or replacement text.
+bool showsLabel(const geometry::DrawItem& item);
 // The name or replacement text a point shows, or nothing when its name is not drawn.
 std::optional<LabelText> pointLabel(const geometry::DrawItem& item, const QFont& font);
 // The label's box around its point, relative to the point's pixel.
@@ -58,8 +62,8 @@ QRectF labelBoxAround(const LabelText& label, const geometry::Style& style,
                       const SceneMetrics& metrics);
 
 // Lays the drawable items out; hidden and undefined ones are left out, lines run across the
-// control or across their clip frame only.
+// control or across their clip frame only. With layouts, labels already laid out are reused.
 Scene buildScene(const std::vector<geometry::DrawItem>& items, const ViewMapping& view, QSizeF size,
-                 const SceneMetrics& metrics);
+                 const SceneMetrics& metrics, LabelLayouts* layouts = nullptr);
 
 } // namespace talvinor::figures

@@ -297,6 +297,11 @@ std::vector<TransformationChoice> ConstructionTools::transformations() const {
     return transformationChoices(figure());
 }
 
+void ConstructionTools::textChanged() {
+    if (running_ && !available(*running_->entry))
+        cancel();
+}
+
 void ConstructionTools::openMenu(QPoint globalPosition, bool fromKeyboard) {
     QMenu menu(&control_);
     fillFigureMenu(menu, *this);
@@ -353,11 +358,6 @@ bool ConstructionTools::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize:
         placeChildren();
-        return false;
-    case QEvent::Paint:
-        // A completion may close the tool in use: the pupil is not left with its request.
-        if (running_ && !available(*running_->entry))
-            cancel();
         return false;
     case QEvent::ContextMenu: {
         auto* e = static_cast<QContextMenuEvent*>(event);

@@ -110,6 +110,10 @@ public:
         chooseTransformation_ = std::move(chooser);
     }
 
+    // The figure's text was changed from outside (lines sent, a reload): a tool it no longer
+    // allows, after a completion, is left and the pupil is not left with its request.
+    void textChanged();
+
     // Opens the figure's menu at that place of the screen; from the keyboard, its first entry
     // is highlighted at once.
     void openMenu(QPoint globalPosition, bool fromKeyboard = false);
