@@ -57,8 +57,10 @@ QImage talvinorLogoImage(int size) {
 }
 
 QIcon talvinorIcon() {
+    // The sizes a window manager shows; desktops take the larger ones from the installed icon
+    // files, and painting those here would only slow the start.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(talvinorLogoImage(size)));
     return icon;
 }

@@ -16,7 +16,7 @@ void paintTalvinorLogo(QPainter& painter, double size);
 // The logo as a size × size image with a transparent background.
 QImage talvinorLogoImage(int size);
 
-// The window's icon, painted at 16, 32, 48, 64, 128 and 256 pixels.
+// The window's icon, painted at 16, 32, 48 and 64 pixels.
 QIcon talvinorIcon();
 
 } // namespace talvinor

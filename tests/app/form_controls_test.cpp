@@ -138,7 +138,7 @@ TEST_F(FormControls, TheTitleBarCarriesTheCaptionOnly) {
 TEST_F(FormControls, TheIconHasAClean32PixelImageAndLargerOnes) {
     const QIcon icon = form->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int s : {16, 32, 48, 64, 128, 256})
+    for (const int s : {16, 32, 48, 64})
         EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
     const QImage image = icon.pixmap(32, 32).toImage();
     ASSERT_EQ(image.size(), QSize(32, 32));
