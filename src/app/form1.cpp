@@ -5,7 +5,6 @@
 #include "activities/check_acknowledgement.h"
 #include "activities/figure_operations.h"
 #include "app/app_icon.h"
-#include "app/window_accessibility.h"
 #include "figures/scripts/figure_scripts.h"
 #include "platform/fonts.h"
 #include "platform/title_bar_hints.h"
@@ -178,7 +177,7 @@ void Form1::buildControls() {
     connect(CommandAgrandir, &QAbstractButton::clicked, this, [this] { CommandAgrandir_Click(); });
     connect(CommandFin, &QAbstractButton::clicked, this, [this] { CommandFin_Click(); });
     connect(CmdTest, &QAbstractButton::clicked, this, [this] { CmdTest_Click(); });
-    nameControlsForAssistiveTechnology(*this);
+    nameControlsForAssistiveTechnology();
 }
 
 void Form1::setBackColor(platform::VbColor colour) {

@@ -114,6 +114,11 @@ protected:
 
 private:
     void buildControls();
+    // Names the window's controls for assistive technology, in French: each figure « Figure de
+    // l'activité N », the focus holder and the two text panels, and the palette
+    // (src/app/window_accessibility.cpp). The window buttons name themselves by their signs and
+    // the test button by its caption.
+    void nameControlsForAssistiveTechnology();
     // Returns every label lit by the pointer to the window's back colour.
     void RemetAuRepos();
 

@@ -1,24 +1,23 @@
-#include "app/window_accessibility.h"
-
+// How the window's controls read to assistive technology.
 #include "activities/assistive_technology.h"
 #include "activities/catalogue.h"
 #include "app/form1.h"
 
 namespace talvinor {
 
-void nameControlsForAssistiveTechnology(Form1& form) {
+void Form1::nameControlsForAssistiveTechnology() {
     // First, before anything asks how the palette reads: Qt keeps the first answer.
-    activities::makePaletteReadable(form);
+    activities::makePaletteReadable(*this);
     for (int n = 1; n <= activities::nombreActivites; ++n)
-        form.Figure(n).setAccessibleName(QStringLiteral(u"Figure de l'activité %1").arg(n));
+        Figure(n).setAccessibleName(QStringLiteral(u"Figure de l'activité %1").arg(n));
     // The focus holder is where the keyboard rests at start-up and after each check.
-    form.PictTab->setAccessibleName(QStringLiteral("Talvinor"));
-    form.PictTab->setAccessibleDescription(
+    PictTab->setAccessibleName(QStringLiteral("Talvinor"));
+    PictTab->setAccessibleDescription(
         QStringLiteral(u"Tab\u00A0: aller aux activités, puis à la figure et au bouton de test"));
-    form.PictHypo->setAccessibleDescription(QStringLiteral("Consigne"));
-    form.PictDonc->setAccessibleDescription(QStringLiteral(u"Démonstration"));
-    form.PictLogo->setAccessibleName(QStringLiteral("Talvinor"));
-    activities::announceCurrentFigure(form);
+    PictHypo->setAccessibleDescription(QStringLiteral("Consigne"));
+    PictDonc->setAccessibleDescription(QStringLiteral(u"Démonstration"));
+    PictLogo->setAccessibleName(QStringLiteral("Talvinor"));
+    activities::announceCurrentFigure(*this);
 }
 
 } // namespace talvinor

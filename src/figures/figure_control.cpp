@@ -89,7 +89,8 @@ void FigureControl::recharger_texte(const QString& text) {
     }
     diagnostics_.clear();
     const std::string engineText = toEngine(text);
-    // The live statements reload the figure from its own text: that changes nothing.
+    // Another text than the figure's own is the program's change (a completion), which the
+    // pupil cannot undo.
     if (engineText != figure_.text())
         tools_->changedByProgram();
     for (const geometry::Diagnostic& why : figure_.load(engineText))

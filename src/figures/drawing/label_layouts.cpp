@@ -1,7 +1,5 @@
 #include "figures/drawing/label_layouts.h"
 
-#include "figures/drawing/scene.h"
-
 namespace talvinor::figures {
 
 namespace {

@@ -115,4 +115,19 @@ QRectF placeLabel(QRectF bounds, geometry::NameVertical vertical,
     return QRectF(left, top, w, h);
 }
 
+bool showsLabel(const geometry::DrawItem& item) {
+    if (item.kind != geometry::ObjectKind::Point || !item.defined || item.style.hidden ||
+        item.style.nameHidden)
+        return false;
+    return item.label ? !item.label->empty() : !item.name.empty();
+}
+
+std::optional<LabelText> pointLabel(const geometry::DrawItem& item, const QFont& font) {
+    if (!showsLabel(item))
+        return std::nullopt;
+    if (item.label)
+        return LabelText(*item.label, font);
+    return LabelText(fromEngine(item.name), font);
+}
+
 } // namespace talvinor::figures

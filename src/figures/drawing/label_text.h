@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QFontMetricsF;
@@ -57,5 +58,10 @@ private:
 // the point's pixel) that the label's bounds are moved into. The gaps keep it off the mark.
 QRectF placeLabel(QRectF bounds, geometry::NameVertical vertical,
                   geometry::NameHorizontal horizontal, double gapX, double gapY);
+
+// Whether the item is a point that shows its name or replacement text.
+bool showsLabel(const geometry::DrawItem& item);
+// The name or replacement text a point shows, or nothing when its name is not drawn.
+std::optional<LabelText> pointLabel(const geometry::DrawItem& item, const QFont& font);
 
 } // namespace talvinor::figures

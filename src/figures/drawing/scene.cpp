@@ -113,21 +113,6 @@ SceneMetrics SceneMetrics::forHeight(double height) {
     return m;
 }
 
-bool showsLabel(const DrawItem& item) {
-    if (item.kind != ObjectKind::Point || !item.defined || item.style.hidden ||
-        item.style.nameHidden)
-        return false;
-    return item.label ? !item.label->empty() : !item.name.empty();
-}
-
-std::optional<LabelText> pointLabel(const DrawItem& item, const QFont& font) {
-    if (!showsLabel(item))
-        return std::nullopt;
-    if (item.label)
-        return LabelText(*item.label, font);
-    return LabelText(fromEngine(item.name), font);
-}
-
 QRectF labelBoxAround(const LabelText& label, const geometry::Style& style,
                       const SceneMetrics& metrics) {
     // Text boxes carry leading above and below the letters, so the vertical gap only needs to

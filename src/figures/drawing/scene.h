@@ -53,10 +53,6 @@ struct Scene {
 
 class LabelLayouts;
 
-// Whether the item is a point that shows its name or replacement text.
-bool showsLabel(const geometry::DrawItem& item);
-// The name or replacement text a point shows, or nothing when its name is not drawn.
-std::optional<LabelText> pointLabel(const geometry::DrawItem& item, const QFont& font);
 // The label's box around its point, relative to the point's pixel.
 QRectF labelBoxAround(const LabelText& label, const geometry::Style& style,
                       const SceneMetrics& metrics);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "figures/drawing/highlight.h"
 #include "figures/drawing/scene.h"
-#include "figures/drawing/scene_painter.h"
 
 #include <QRectF>
 #include <QRegion>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figures/drawing/highlight.h"
 #include "figures/drawing/scene.h"
 
 #include <QPointF>
@@ -9,17 +10,6 @@ class QPainter;
 class QRegion;
 
 namespace talvinor::figures {
-
-// What the interaction wants shown on top of the figure.
-struct Highlight {
-    enum class Kind { Hover, Drag, Selected };
-    Kind kind = Kind::Hover;
-    QPointF at;
-    // Exact, unlike QPointF's: a sub-pixel move still changes antialiased pixels.
-    bool operator==(const Highlight& other) const {
-        return kind == other.kind && at.x() == other.at.x() && at.y() == other.at.y();
-    }
-};
 
 class LabelSprites;
 class StrokePieceCache;
