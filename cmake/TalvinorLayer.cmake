@@ -1,12 +1,19 @@
+# talvinor_sources(VAR [room...]): every .cpp of the current folder and of the rooms
+# (subfolders) named.
+function(talvinor_sources var)
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(room IN LISTS ARGN)
+        list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    endforeach()
+    file(GLOB found CONFIGURE_DEPENDS ${patterns})
+    set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 # talvinor_layer(NAME [ROOMS folder...] LIBS ...): a static library of every .cpp in the current
 # folder and in the rooms (subfolders) named, or an interface library while there is none yet.
 function(talvinor_layer name)
     cmake_parse_arguments(L "" "" "ROOMS;LIBS" ${ARGN})
-    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    foreach(room IN LISTS L_ROOMS)
-        list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
-    endforeach()
-    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    talvinor_sources(sources ${L_ROOMS})
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -36,11 +43,7 @@ endfunction()
 # *.cpp here and in the rooms named.
 function(talvinor_layer_bench name)
     cmake_parse_arguments(B "" "" "ROOMS;LIBS" ${ARGN})
-    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    foreach(room IN LISTS B_ROOMS)
-        list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
-    endforeach()
-    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    talvinor_sources(sources ${B_ROOMS})
     if(NOT sources)
         return()
     endif()
