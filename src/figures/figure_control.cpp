@@ -243,6 +243,10 @@ void FigureControl::selectPoint(std::optional<std::string> point) {
     accessibility_->highlightChanged();
 }
 
+bool FigureControl::redrawWaiting() const {
+    return frame_->isActive();
+}
+
 void FigureControl::redrawAtNextFrame() {
     if (frame_->isActive())
         return;

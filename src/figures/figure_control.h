@@ -77,6 +77,8 @@ public:
     // The movable free point the keyboard works on, and whether a drag holds the view still.
     std::optional<std::string> keyboardPoint() const { return selected_; }
     bool isDragging() const { return mode_ && mode_->dragging(); }
+    // Whether a change waits for the screen's next refresh to be painted.
+    bool redrawWaiting() const;
     // Puts another interaction mode in place at once; null returns to the normal mode.
     void setInteractionMode(std::unique_ptr<InteractionMode> mode) { enterMode(std::move(mode)); }
     ModeHost& modeHost() { return *this; }

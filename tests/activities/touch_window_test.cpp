@@ -83,8 +83,7 @@ TEST_F(TouchWindow, AFingerDoesActivityOneAndPressesEveryButton) {
     watch.start(20);
     const QToolButton& corner = form->Figure(3).tools().cornerButton();
     tap(centreOf(corner));
-    QTest::qWait(100);
-    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menus == 1; }, 5000));
 }
 
 } // namespace

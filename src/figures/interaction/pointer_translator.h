@@ -24,6 +24,7 @@ namespace talvinor::figures {
 // child widget (the menu's corner button) is left to Qt, which presses that child with the mouse
 // events it makes.
 class PointerTranslator : public QObject {
+    Q_OBJECT
 public:
     PointerTranslator(QWidget& widget, std::function<void(QPoint globalPosition)> openMenu);
 
@@ -31,6 +32,8 @@ public:
     bool handle(QEvent& event);
 
     static constexpr int longPressMilliseconds = 600;
+    // Whether a finger is held where the menu opens if it stays still long enough.
+    bool longPressPending() const { return longPress_.isActive(); }
     // A finger that strays further than this is moving, not holding still.
     static constexpr double longPressSlopMillimetres = 2.0;
 

@@ -52,9 +52,11 @@ QImage fullRepaint(QWidget& control) {
     return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Long enough for the repaint of the last change, which waits for the screen's next refresh.
-void settle() {
-    QTest::qWait(50);
+// Until the last change, which waits for the screen's next refresh, is painted.
+void settle(FigureControl& control) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !control.redrawWaiting(); }, 5000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 struct Sweep {
@@ -75,15 +77,15 @@ TEST_P(DragRepaint, TheScreenEndsAsAFullRepaintPaintsIt) {
         GTEST_SKIP() << "figure " << c.figure << " not available yet";
     QWindow* window = control->windowHandle();
     ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
-    settle();
+    settle(*control);
     const auto point = control->engineFigure().freePoint(c.point);
     ASSERT_TRUE(point);
     const QPoint start =
         visibleSpot(*point, control->engineFigure().drawItems(), control->view()).toPoint();
 
-    // Real mouse events through the event loop, 120 a second as a mouse sends them, so that
-    // some are painted one by one and some together: one and a half turns of a circle that
-    // sweeps the point across its neighbours.
+    // Real mouse events through the event loop, some painted one by one and some together
+    // within one refresh of the screen: one and a half turns of a circle that sweeps the point
+    // across its neighbours.
     QTest::mouseMove(window, start);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
     ASSERT_TRUE(control->isDragging());
@@ -92,16 +94,19 @@ TEST_P(DragRepaint, TheScreenEndsAsAFullRepaintPaintsIt) {
         const QPoint at = start + QPoint(static_cast<int>(std::lround(-90.0 + 90.0 * std::cos(a))),
                                          static_cast<int>(std::lround(90.0 * std::sin(a))));
         QTest::mouseMove(window, at);
-        QTest::qWait(8);
+        if (k % 3 == 0)
+            settle(*control);
+        else
+            QCoreApplication::processEvents();
         if (k % 60 == 0) {
-            settle();
+            settle(*control);
             const auto seen = onScreen(*control);
             ASSERT_TRUE(seen) << "no image behind this platform's backing store";
             EXPECT_EQ(differences(*seen, fullRepaint(*control)), std::string()) << "step " << k;
         }
     }
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(-180, 0));
-    settle();
+    settle(*control);
     EXPECT_FALSE(control->isDragging());
     EXPECT_EQ(differences(*onScreen(*control), fullRepaint(*control)), std::string());
 }

@@ -4,7 +4,6 @@
 #include "figures/interaction/pointer_reach.h"
 #include "figures/interaction/pointer_translator.h"
 
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QPointingDevice>
 #include <QTabletEvent>
@@ -51,15 +50,19 @@ private:
     QTimer timer_;
 };
 
-// Holds the finger down at `at` for the time given, moving it by `drift` halfway.
-void hold(QWidget& widget, QPoint at, int milliseconds, QPoint drift = {}) {
+// Puts the finger down at `at` and moves it by `drift`; the caller lifts it.
+void putDown(QWidget& widget, QPoint at, QPoint drift = {}) {
     QTest::touchEvent(&widget, finger()).press(finger1, at);
-    QTest::qWait(milliseconds / 2);
     if (!drift.isNull())
         QTest::touchEvent(&widget, finger()).move(finger1, at + drift);
-    QTest::qWait(milliseconds - milliseconds / 2);
-    QTest::touchEvent(&widget, finger()).release(finger1, at + drift);
 }
+
+void lift(QWidget& widget, QPoint at) {
+    QTest::touchEvent(&widget, finger()).release(finger1, at);
+}
+
+// Long enough for a finger held still, with room for a loaded machine.
+constexpr int menuDeadline = 10 * PointerTranslator::longPressMilliseconds;
 
 // Activity 7: the central symmetry of A about O, O's small mark tapped a little beside it, as a
 // fingertip lands.
@@ -94,30 +97,42 @@ TEST(TouchTools, ALongPressWhereNothingIsTakenOpensTheMenu) {
     if (!bench)
         GTEST_SKIP() << "figure 7 not available yet";
     FigureControl& control = *bench.control;
-    const int longEnough = PointerTranslator::longPressMilliseconds + 250;
-    const int tooShort = PointerTranslator::longPressMilliseconds / 3;
+    const auto* translator =
+        control.findChild<PointerTranslator*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(translator, nullptr);
     const QPoint empty(40, control.height() - 40);
     const QPoint a = bench.spotOf("A")->toPoint();
     const int slop =
         static_cast<int>(millimetresToPixels(PointerTranslator::longPressSlopMillimetres, control));
 
+    // Held still, or trembling within the slop, the finger opens the menu once; lifted, moved
+    // away or holding a point, it leaves nothing that could open it later.
     struct Case {
         const char* what;
         QPoint at;
-        int milliseconds;
         QPoint drift;
+        bool liftedAtOnce;
         int menus;
     };
     const Case cases[] = {
-        {"held still on nothing", empty, longEnough, {}, 1},
-        {"trembling a little", empty, longEnough, QPoint(slop / 2, 0), 1},
-        {"lifted too soon", empty, tooShort, {}, 0},
-        {"moving away", empty, longEnough, QPoint(3 * slop, 0), 0},
-        {"holding a point", a, longEnough, {}, 0},
+        {"held still on nothing", empty, {}, false, 1},
+        {"trembling a little", empty, QPoint(slop / 2, 0), false, 1},
+        {"lifted too soon", empty, {}, true, 0},
+        {"moving away", empty, QPoint(3 * slop, 0), false, 0},
+        {"holding a point", a, {}, false, 0},
     };
     for (const Case& c : cases) {
         MenuWatch watch;
-        hold(control, c.at, c.milliseconds, c.drift);
+        putDown(control, c.at, c.drift);
+        if (c.liftedAtOnce)
+            lift(control, c.at + c.drift);
+        if (c.menus > 0)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return watch.opened == c.menus; }, menuDeadline))
+                << c.what;
+        else
+            EXPECT_FALSE(translator->longPressPending()) << c.what;
+        if (!c.liftedAtOnce)
+            lift(control, c.at + c.drift);
         EXPECT_EQ(watch.opened, c.menus) << c.what;
         EXPECT_FALSE(control.isDragging()) << c.what;
     }
@@ -125,8 +140,9 @@ TEST(TouchTools, ALongPressWhereNothingIsTakenOpensTheMenu) {
     // In a tool, a long press on nothing opens the menu too and takes nothing.
     ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
     MenuWatch watch;
-    hold(control, empty, longEnough);
-    EXPECT_EQ(watch.opened, 1);
+    putDown(control, empty);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.opened == 1; }, menuDeadline));
+    lift(control, empty);
     EXPECT_TRUE(bench.tools->picks().empty());
 }
 
@@ -139,8 +155,7 @@ TEST(TouchTools, ATapOnTheCornerButtonAndThePensSideButtonOpenTheMenu) {
     {
         MenuWatch watch;
         tap(control, corner.geometry().center());
-        QTest::qWait(100);
-        EXPECT_EQ(watch.opened, 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watch.opened == 1; }, menuDeadline));
     }
     {
         static const QPointingDevice pen(
@@ -153,8 +168,7 @@ TEST(TouchTools, ATapOnTheCornerButtonAndThePensSideButtonOpenTheMenu) {
                                0, 0, Qt::NoModifier, Qt::RightButton, Qt::RightButton);
             QApplication::sendEvent(&control, &press);
         });
-        QTest::qWait(100);
-        EXPECT_EQ(watch.opened, 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watch.opened == 1; }, menuDeadline));
     }
 }
 
