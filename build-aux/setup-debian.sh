@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that are missing, and only those; nothing is fetched any
 # other way.
 #   setup-debian.sh run    what building and running the program need (make run)

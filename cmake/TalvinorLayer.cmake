@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # talvinor_sources(VAR [room...]): every .cpp of the current folder and of the rooms
 # (subfolders) named.
 function(talvinor_sources var)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the program (`make package`): the program and its data only, the
 # binary stripped, its library dependencies found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

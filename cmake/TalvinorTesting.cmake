@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # talvinor_add_test(NAME SOURCES ... LIBS ... [QT])
 # One GoogleTest executable; its cases are listed to CTest one by one. With QT, the executable
 # uses the shared main that starts a QApplication on the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary moves, resets and reloads to the fifteen shipped figures (see
 // figure_checks.h); the first broken promise aborts.
 #include "figure_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the reader as a whole text and as added lines (see figure_checks.h);
 // the first broken promise aborts.
 #include "figure_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes as test statements (and names) to a figure of the shipped scripts.
 #include "figures/scripts/figure_scripts.h"
 #include "geometry/figure.h"

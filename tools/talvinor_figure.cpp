@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // talvinor-figure: loads a figure text and answers commands read from standard input.
 #include "figure_commands.h"
 #include "figures/scripts/figure_scripts.h"

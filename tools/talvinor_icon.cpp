@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // talvinor-icon: writes the program's logo as an icon file for the icon theme, a PNG of the
 // given size or an SVG, from the same drawing as the window's icon.
 #include "app/app_icon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work the window repeats while a pupil looks at an activity: the tick of the live
 // statements every 400 ms (a figure reload, unchanged value or new value), and a loading.
 #include "../../tests/support/paint_counter.h"

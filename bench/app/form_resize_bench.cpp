@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One layout of the window on a 1920 × 1080 screen, with the reload of a solved live activity
 // that ends it (activity 9: its proof and the live measurement are typeset again).
 #include "app/form1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from process start to the first painted window and to the complete picture, medians of
 # several runs, for the program and for an empty Qt window, both under Xvfb and openbox. The
 # screen is dumped with xwd as fast as it goes (about every 15 ms). The window counts as painted

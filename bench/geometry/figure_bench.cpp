@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the figure engine: reading a figure of about 60 objects with the angle-mark macro,
 // the reload round trip (texte_actuel then recharger_texte), and one drag step.
 #include "figures/scripts/figure_scripts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page of an activity.
 #include "activities/activity_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing an activity's page, on paper or into a PDF file.
 #include "activities/activity_print.h"
 

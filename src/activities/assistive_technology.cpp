@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/assistive_technology.h"
 
 #include "activities/catalogue.h"

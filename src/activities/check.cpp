@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of the pupil's drawing by the figure's own test statements.
 #include "activities/check_acknowledgement.h"
 #include "activities/figure_operations.h"

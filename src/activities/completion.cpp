@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines that turn a solved drawing into the finished figure.
 #include "activities/figure_operations.h"
 #include "app/form1.h"

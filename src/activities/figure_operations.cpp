@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/figure_operations.h"
 
 namespace talvinor::activities {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hypothesis and proof of activities 3, 7, 9 and 10, which quote a measure of the figure
 // and follow it while the pupil moves the points.
 #include "activities/figure_operations.h"

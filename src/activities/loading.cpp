@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading an activity: its instruction and test button while unsolved, its hypothesis and proof
 // once solved.
 #include "activities/catalogue.h"

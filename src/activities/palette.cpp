@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette: lighting the label under the pointer, selecting an activity and switching to it.
 #include "activities/assistive_technology.h"
 #include "activities/palette_colours.h"

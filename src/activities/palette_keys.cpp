@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette from the keyboard: the focus moves among the labels as a keyboard highlight, and
 // Enter or Space opens the activity the way a click does.
 #include "activities/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/writing_observer.h"
 #include "app/form1.h"
 #include "notation/proof_writer.h"

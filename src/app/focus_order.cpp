@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where Tab and Shift+Tab take the keyboard: round the palette, the figure shown, the test button
 // and the window's own buttons, and back to the palette. PictTab, the focus holder, stands just
 // before the palette without being a stop of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and quit of the main window.
 #include "app/form1.h"
 #include "platform/events.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proportional layout: every control and font follows one scale factor taken from the
 // window's size, measured against 8400 twips of width and 7200 of height + 15.
 #include "app/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own minimise and maximise buttons, and the pull of a normal window back onto the
 // screen when the pointer moves over a bare part of it.
 #include "app/form1.h"

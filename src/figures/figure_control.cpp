@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/figure_control.h"
 
 #include "figures/accessibility/figure_accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Visible and ZOrder, the container members that stack a window's figures on one rectangle.
 #include "figures/figure_control.h"
 

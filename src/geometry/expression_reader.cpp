@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/expression_reader.h"
 
 #include "geometry/model.h"

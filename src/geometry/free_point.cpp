@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/free_point.h"
 
 #include "geometry/bounds.h"

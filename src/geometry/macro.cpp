@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/macro.h"
 
 #include "geometry/definition_reader.h"

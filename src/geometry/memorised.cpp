@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/memorised.h"
 
 #include "geometry/free_point.h"

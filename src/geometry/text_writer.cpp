@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/text_writer.h"
 
 #include "geometry/free_point.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notation/painter_surface.h"
 
 #include "notation/unshaped_font.h"

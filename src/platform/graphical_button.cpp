@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/graphical_button.h"
 
 #include "platform/focus_ring.h"

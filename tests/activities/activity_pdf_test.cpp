@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activity's page written as a PDF: one A4 page holding the title, the instruction or the
 // hypothesis and proof typeset as on the screen, and the figure drawn as vectors; a path that
 // cannot be written is refused in French and leaves nothing behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure's menu entries reach the window's dialogs: « Exporter en PDF… » proposes the
 // activity's file name and writes there, or says in French why it cannot; « Imprimer… » opens
 // Qt's print dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/accessibility/figure_accessibility.h"
 #include "form_fixture.h"
 #include "platform/focus_ring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen activities done on the real figures, through the window's own handlers and the
 // pupil's mouse: a failed check, then the drawing made right, the proof and the finished figure.
 #include "../support/paint_counter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window answers a finger: the palette, the figure, the test button, the window's own
 // buttons and the figure's corner button, each tapped through the window as a touch screen
 // delivers it.

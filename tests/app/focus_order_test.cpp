@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../activities/form_fixture.h"
 #include "figures/tools/construction_tools.h"
 

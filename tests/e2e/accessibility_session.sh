@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader meets it: under Xvfb and openbox, with a D-Bus session and the
 # accessibility bus of at-spi2-core, driven by key events only (no mouse event at all). The
 # driver reads the accessible tree and the focus through AT-SPI after each key.

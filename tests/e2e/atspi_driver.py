@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running program with key events only (xdotool key) and reads it the way a screen
 reader does, through AT-SPI. Two sessions:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A pupil's session with the built program, driven with real X events: the program runs under
 # Xvfb and openbox; the test finds its window, clicks in the palette, drags B onto its target in
 # activity 1, presses "Tester le dessin", reads the result off screenshots and quits with the

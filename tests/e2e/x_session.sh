@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the scripts that run the program under Xvfb and openbox (this end-to-end test and
 # the start-up time benchmark). Sourcing it makes a work directory and a trap that, on exit,

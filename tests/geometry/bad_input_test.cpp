@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input: each case gives a diagnostic where it enters and leaves the figure unchanged.
 #include "figure_text.h"
 

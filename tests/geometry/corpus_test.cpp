@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every figure text that once broke something, and the fuzzers' seeds and findings:
 // none may crash or hang, whatever loads must read back to the same figure, and every move
 // sequence must keep its promises.

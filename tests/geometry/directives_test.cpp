@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacement, gluing, blocking, the angle-mark macro, labels and the access lists.
 #include "figure_text.h"
 #include "figures/scripts/figure_scripts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression cases the scripts rely on: rounded readings, strict snapping, the two-state
 // labels and the splitting of names written together.
 #include "figure_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of talvinor-figure, one answer line each.
 #include "figure_commands.h"
 #include "figure_text.h"

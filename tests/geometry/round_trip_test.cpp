@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text written back reads back to the same figure and writes again byte for byte.
 #include "figure_text.h"
 #include "figures/scripts/figure_scripts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen embedded scripts run on the engine, with what their figures promise.
 #include "figure_text.h"
 #include "figures/scripts/figure_scripts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each statement form on a small figure, with the place or value it must give.
 #include "figure_text.h"
 

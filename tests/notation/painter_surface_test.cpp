@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typesetters on a surface painted straight onto a device (a page): the text wraps inside the
 // panel's width because it is printed exactly as it is measured, at the device's resolution.
 #include "notation/painter_surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notation/picture_box.h"
 #include "notation/proof_writer.h"
 #include "notation/typesetter.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the install and package tests: a work directory removed on exit, the list of the
 # files the program installs, and the two ways a check ends early.

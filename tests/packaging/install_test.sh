@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what lands there: exactly the files of
 # installed_files.txt; each PNG icon the size its folder names, on a transparent ground; the
 # SVG icon the same picture; a desktop entry and AppStream metainfo that their validators

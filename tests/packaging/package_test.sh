@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does and checks it: its name; exactly the files
 # of installed_files.txt under /usr, owned by root with the modes Debian expects; the binary
 # stripped; its dependencies; the changelog's version; lintian's verdict; and the program taken

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the widget tests on Qt's offscreen platform unless a display platform is asked for.
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up time: an empty Qt 6 window of the same size and colour as the
 // program's, with nothing in it.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../../../tests/support/paint_counter.h"
 #include "figure_bench.h"
 #include "figures/interaction/point_picker.h"

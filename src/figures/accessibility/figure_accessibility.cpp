@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/accessibility/figure_accessibility.h"
 
 #include "figures/accessibility/accessible_figure.h"

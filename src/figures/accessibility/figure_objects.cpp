@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/accessibility/figure_objects.h"
 
 #include "figures/drawing/figure_palette.h"

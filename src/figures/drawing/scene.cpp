@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/drawing/scene.h"
 
 #include "figures/drawing/figure_palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/drawing/scene_print.h"
 
 #include "figures/drawing/scene_painter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/interaction/dragging_mode.h"
 
 #include "figures/interaction/normal_mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/interaction/held_handles.h"
 
 #include "figures/interaction/point_picker.h"

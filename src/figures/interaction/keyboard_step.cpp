@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/interaction/keyboard_step.h"
 
 #include <cmath>

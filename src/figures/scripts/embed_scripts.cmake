@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUT, a C++ source holding DIR/figure1.txt ... figure15.txt as byte arrays.
 set(body "// Generated from src/figures/scripts/figure*.txt; do not edit.\n#include <cstddef>\n\nnamespace talvinor::scripts::data {\n")
 set(table "")

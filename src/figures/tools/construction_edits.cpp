@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a finished tool does to the figure: a construction, a renaming, a deletion or a new
 // style, each one step of the undo history.
 #include "figures/engine_text.h"

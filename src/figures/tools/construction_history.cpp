@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the pupil's changes, and the return to the start position.
 //
 // One history holds everything the pupil does to the figure: each construction, deletion,

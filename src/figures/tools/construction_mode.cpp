@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/tools/construction_mode.h"
 
 #include "figures/interaction/pointer_reach.h"

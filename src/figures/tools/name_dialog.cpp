@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/tools/name_dialog.h"
 
 #include "figures/drawing/scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../tools/construction_fixture.h"
 #include "figures/accessibility/figure_accessibility.h"
 

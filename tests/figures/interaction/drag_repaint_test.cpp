@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a point is dragged only what changed is repainted: the screen, made of those partial
 // repaints, must end as a full repaint paints it.
 #include "figure_fixture.h"

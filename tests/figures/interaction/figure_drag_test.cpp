@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure_fixture.h"
 #include "figures/interaction/keyboard_step.h"
 #include "figures/interaction/normal_mode.h"

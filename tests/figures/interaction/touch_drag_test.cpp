@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finger and a pen move the figure's points as the mouse does, through Qt's own touch and tablet
 // events; the mouse events Qt would make from them never act a second time.
 #include "figure_fixture.h"

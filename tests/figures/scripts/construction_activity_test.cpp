@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction activities: the objects a pupil builds under the agreed names pass the
 // program's tests against the hidden witnesses of each script, and wrong ones fail them.
 #include "loaded_figure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag activities: the pupil's point on its target makes tst 1, off it tst 0; and the lines
 // the program sends after success leave the figure solved, also across a reload.
 #include "loaded_figure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The behaviours each script is built for, at the edges where a slip in a script would show.
 #include "loaded_figure.h"
 

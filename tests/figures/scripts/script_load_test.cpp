@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every script loads on the engine, and its text written back reads as the same figure.
 #include "loaded_figure.h"
 

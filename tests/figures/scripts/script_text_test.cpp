@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded scripts as text: line ends, layout, memorised positions and directive lists.
 // These checks need no engine, so they hold the scripts to their layout on their own.
 #include "script_lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "construction_fixture.h"
 #include "figures/tools/figure_menu.h"
 #include "figures/tools/menu_tree.h"

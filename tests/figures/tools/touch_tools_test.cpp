@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finger builds with the figure's tools and opens the figure's menu: by a long press where no
 // right button exists, by the corner button, or by a pen's side button.
 #include "construction_fixture.h"
