@@ -5,6 +5,8 @@
 function(talvinor_add_test name)
     cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    # Shared test support is included as "support/…".
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     if(T_QT)
         target_link_libraries(${name} PRIVATE talvinor_qt_test_main ${T_LIBS} GTest::gmock)
     else()

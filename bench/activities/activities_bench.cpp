@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The work the window repeats while a pupil looks at an activity: the tick of the live
 // statements every 400 ms (a figure reload, unchanged value or new value), and a loading.
+#include "../../tests/support/fixed_screen.h"
 #include "../../tests/support/paint_counter.h"
+#include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
-#include "platform/screen_size.h"
-#include "platform/twips.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -19,22 +19,16 @@ struct StartedForm {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
-        talvinor::platform::setTwipsPerPixelForTests(15.0);
-        talvinor::platform::setScreenSizeForTests(1920 * 15, 1080 * 15);
-        form = std::make_unique<talvinor::Form1>();
-        form->FinDuProgramme = [] {};
+        form = std::make_unique<talvinor::Form1>(talvinor::activities::cahierIntegre(), screen);
         form->Form_Load();
     }
-    ~StartedForm() {
-        form.reset();
-        talvinor::platform::setScreenSizeForTests(0.0f, 0.0f);
-        talvinor::platform::setTwipsPerPixelForTests(0.0);
-    }
+    ~StartedForm() { form.reset(); }
 
     int argc = 1;
     char name[26] = "talvinor-bench-activities";
     char* argv[2] = {name, nullptr};
     std::unique_ptr<QApplication> app;
+    talvinor::testing_support::FixedScreen screen{1920 * 15, 1080 * 15};
     std::unique_ptr<talvinor::Form1> form;
 };
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One layout of the window on a 1920 × 1080 screen, with the reload of a solved live activity
 // that ends it (activity 9: its proof and the live measurement are typeset again).
+#include "../../tests/support/fixed_screen.h"
+#include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
-#include "platform/screen_size.h"
-#include "platform/twips.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -17,10 +17,8 @@ void BM_FormResizeSolvedLiveActivity(benchmark::State& state) {
     char name[] = "talvinor-bench-app";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    talvinor::platform::setTwipsPerPixelForTests(15.0);
-    talvinor::platform::setScreenSizeForTests(1920 * 15, 1080 * 15);
-    talvinor::Form1 form;
-    form.FinDuProgramme = [] {};
+    const talvinor::testing_support::FixedScreen screen(1920 * 15, 1080 * 15);
+    talvinor::Form1 form(talvinor::activities::cahierIntegre(), screen);
     form.Form_Load();
     form.LblNumAct_Click(8);
     form.CmdTest_Click();
@@ -29,7 +27,6 @@ void BM_FormResizeSolvedLiveActivity(benchmark::State& state) {
     for (auto _ : state)
         form.Form_Resize();
     form.Timer1->setInterval(0);
-    talvinor::platform::setScreenSizeForTests(0.0f, 0.0f);
 }
 BENCHMARK(BM_FormResizeSolvedLiveActivity)->Unit(benchmark::kMillisecond);
 

@@ -2,10 +2,9 @@
 // The printed page of an activity.
 #include "activities/activity_page.h"
 
-#include "activities/catalogue.h"
-#include "activities/figure_operations.h"
+#include "activities/activity_flow.h"
 #include "activities/palette_colours.h"
-#include "app/form1.h"
+#include "figures/figure_control.h"
 #include "notation/painter_surface.h"
 #include "notation/proof_writer.h"
 #include "notation/typesetter.h"
@@ -28,17 +27,6 @@ constexpr double tailleLaPlusPetite = 6.0;
 constexpr double lignesDeLaPreuve = 7.0;
 
 const QString soixanteSixA = QString(66, u'A');
-
-// The mesure the window quotes: what the live statements last wrote when the activity is shown,
-// else read afresh from its figure.
-double mesureCitee(Form1& form, std::int16_t numero) {
-    if (numero == form.NumExo && form.DerniereMesure >= 0.0)
-        return form.DerniereMesure;
-    figures::FigureControl& figure = form.Figure(numero);
-    FigureOperations& op = *form.Operations;
-    op.recharger_texte(figure, op.texte_actuel(figure));
-    return op.valeur_reelle(figure, nomDeLaMesure(numero));
-}
 
 // The largest size, in steps of 0.75 point as the layout takes them, at which 66 letters "A"
 // fit in the width.
@@ -67,17 +55,16 @@ double basDuTexte(notation::Surface& surface, double echelle) {
 
 } // namespace
 
-ContenuPage contenuPage(Form1& form, std::int16_t numero) {
-    const Activite& a = activite(numero);
+ContenuPage contenuPage(ActivityFlow& flow, int numero) {
+    const Activite& a = flow.activite(numero);
     ContenuPage page;
-    page.titre = u"Activité %1\u00A0: %2"_qs.arg(numero).arg(a.titre.trimmed());
-    if (form.LblNumAct(numero - 1).BackColor() != couleurResolu) {
-        page.consigne = a.consigne;
+    page.titre =
+        u"Activité %1\u00A0: %2"_qs.arg(numero).arg(QString::fromStdU16String(a.titre));
+    if (!flow.resolue(numero)) {
+        page.consigne = QString::fromStdU16String(a.consigne);
         return page;
     }
-    const QString m =
-        quoteUneMesure(numero) ? texteDeLaMesure(numero, mesureCitee(form, numero)) : QString();
-    page.preuve = textesResolus(numero, m);
+    page.preuve = flow.textesAffiches(numero);
     page.consigne = page.preuve->hypothese;
     return page;
 }

@@ -11,14 +11,13 @@
 class QPainter;
 class QPagedPaintDevice;
 
-namespace talvinor {
-class Form1;
-namespace figures {
+namespace talvinor::figures {
 class FigureControl;
 }
-} // namespace talvinor
 
 namespace talvinor::activities {
+
+class ActivityFlow;
 
 // What the printed page of one activity holds, as the window shows it now.
 struct ContenuPage {
@@ -31,7 +30,7 @@ struct ContenuPage {
 
 // The page of activity n: its title, its instruction or hypothesis and proof; a solved activity
 // that quotes a measure quotes the one the window shows.
-ContenuPage contenuPage(Form1& form, std::int16_t numero);
+ContenuPage contenuPage(ActivityFlow& flow, int numero);
 
 // The paintable area of a printer's or a PDF writer's page, in its painter's units.
 QRectF zoneImprimable(const QPagedPaintDevice& device);

@@ -2,9 +2,9 @@
 // Printing an activity's page, on paper or into a PDF file.
 #include "activities/activity_print.h"
 
+#include "activities/activity_flow.h"
 #include "activities/activity_page.h"
-#include "activities/catalogue.h"
-#include "app/form1.h"
+#include "figures/figure_control.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -31,12 +31,12 @@ void metEnA4(QPagedPaintDevice& device) {
 }
 
 // Paints the page onto a printer or a PDF writer; false when the device could not be begun.
-bool peintLaPage(Form1& form, std::int16_t numero, const ContenuPage& contenu,
+bool peintLaPage(ActivityFlow& flow, int numero, const ContenuPage& contenu,
                  QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    dessinePage(painter, zoneImprimable(device), contenu, form.Figure(numero));
+    dessinePage(painter, zoneImprimable(device), contenu, flow.fenetre().Figure(numero));
     return painter.end();
 }
 
@@ -44,57 +44,66 @@ QString cheminLisible(const QString& chemin) {
     return QDir::toNativeSeparators(chemin);
 }
 
-void imprime(Form1& form, std::int16_t numero) {
+bool estActivite(ActivityFlow& flow, int numero) {
+    return numero >= 1 && numero <= flow.nombre();
+}
+
+// The window the dialogs and messages belong to.
+QWidget* fenetreDe(ActivityFlow& flow, int numero) {
+    return flow.fenetre().Figure(numero).window();
+}
+
+void imprime(ActivityFlow& flow, int numero) {
     QPrinter imprimante(QPrinter::HighResolution);
     metEnA4(imprimante);
-    imprimante.setDocName(QFileInfo(nomDuPdf(form, numero)).completeBaseName());
-    QPrintDialog dialogue(&imprimante, &form);
+    imprimante.setDocName(QFileInfo(nomDuPdf(flow, numero)).completeBaseName());
+    QPrintDialog dialogue(&imprimante, fenetreDe(flow, numero));
     dialogue.setWindowTitle(u"Imprimer l'activité %1"_qs.arg(numero));
     if (dialogue.exec() != QDialog::Accepted)
         return;
-    if (!peintLaPage(form, numero, contenuPage(form, numero), imprimante))
-        QMessageBox::warning(&form, u"Imprimer"_qs,
+    if (!peintLaPage(flow, numero, contenuPage(flow, numero), imprimante))
+        QMessageBox::warning(fenetreDe(flow, numero), u"Imprimer"_qs,
                              u"L'impression n'a pas pu commencer\u00A0: vérifie l'imprimante "
                              u"choisie et recommence."_qs);
 }
 
-void exporte(Form1& form, std::int16_t numero) {
+void exporte(ActivityFlow& flow, int numero) {
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QDir(dossier).exists())
         dossier = QDir::homePath();
-    QFileDialog dialogue(&form, u"Exporter l'activité %1 en PDF"_qs.arg(numero), dossier,
+    QFileDialog dialogue(fenetreDe(flow, numero), u"Exporter l'activité %1 en PDF"_qs.arg(numero), dossier,
                          u"Documents PDF (*.pdf)"_qs);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setDefaultSuffix(u"pdf"_qs);
-    dialogue.selectFile(nomDuPdf(form, numero));
+    dialogue.selectFile(nomDuPdf(flow, numero));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return;
-    if (const auto erreur = ecritPdf(form, numero, dialogue.selectedFiles().front()))
-        QMessageBox::warning(&form, u"Exporter en PDF"_qs, *erreur);
+    if (const auto erreur = ecritPdf(flow, numero, dialogue.selectedFiles().front()))
+        QMessageBox::warning(fenetreDe(flow, numero), u"Exporter en PDF"_qs, *erreur);
 }
 
 } // namespace
 
-void demandePage(Form1& form, std::int16_t numero, figures::PageOutput sortie) {
-    if (!estActivite(numero))
+void demandePage(ActivityFlow& flow, int numero, figures::PageOutput sortie) {
+    if (!estActivite(flow, numero))
         return;
     if (sortie == figures::PageOutput::Printer)
-        imprime(form, numero);
+        imprime(flow, numero);
     else
-        exporte(form, numero);
+        exporte(flow, numero);
 }
 
-QString nomDuPdf(Form1& form, std::int16_t numero) {
-    QString chiffres = form.Figure(numero).numero_provisoire_pour_imprimer();
+QString nomDuPdf(ActivityFlow& flow, int numero) {
+    QString chiffres = flow.fenetre().Figure(numero).numero_provisoire_pour_imprimer();
     if (chiffres.isEmpty())
         chiffres = QString::number(numero).rightJustified(2, u'0');
     return u"activite-%1.pdf"_qs.arg(chiffres);
 }
 
-std::optional<QString> ecritPdf(Form1& form, std::int16_t numero, const QString& chemin) {
+std::optional<QString> ecritPdf(ActivityFlow& flow, int numero, const QString& chemin) {
     const QString rien = u"\u00A0: le PDF n'a pas été enregistré."_qs;
-    if (!estActivite(numero))
+    if (!estActivite(flow, numero))
         return u"Il n'y a pas d'activité %1"_qs.arg(numero) + rien;
     if (chemin.trimmed().isEmpty())
         return u"Aucun nom de fichier n'a été donné"_qs + rien;
@@ -114,14 +123,14 @@ std::optional<QString> ecritPdf(Form1& form, std::int16_t numero, const QString&
                u"ne peut pas être écrit (ce dossier n'accepte peut-être pas "
                u"l'écriture)"_qs +
                rien;
-    const ContenuPage contenu = contenuPage(form, numero);
+    const ContenuPage contenu = contenuPage(flow, numero);
     bool peinte = false;
     {
         QPdfWriter pdf(&fichier);
         metEnA4(pdf);
         pdf.setTitle(contenu.titre);
         pdf.setCreator(u"Talvinor"_qs);
-        peinte = peintLaPage(form, numero, contenu, pdf);
+        peinte = peintLaPage(flow, numero, contenu, pdf);
     }
     if (!peinte) {
         fichier.cancelWriting();

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/assistive_technology.h"
 
-#include "activities/catalogue.h"
+#include "activities/activity_flow.h"
 #include "activities/palette_colours.h"
-#include "app/form1.h"
-#include "figures/accessibility/figure_accessibility.h"
+#include "platform/vb_frame.h"
+#include "platform/vb_label.h"
 
 #include <QAccessibleWidget>
-#include <array>
+#include <vector>
 
 namespace talvinor::activities {
 
@@ -17,43 +17,46 @@ namespace {
 // state are told (the hover colour is no change of state).
 class PaletteReader : public QObject {
 public:
-    explicit PaletteReader(Form1& form) : QObject(form.Frame1), form_(form) {
+    PaletteReader(platform::VbFrame& palette, ActivityWindow& fenetre, ActivityFlow& flow)
+        : QObject(&palette), palette_(palette), fenetre_(fenetre), flow_(flow),
+          told_(static_cast<std::size_t>(flow.nombre())) {
         setObjectName(readerName);
     }
 
     static inline const QString readerName = QStringLiteral("talvinor-palette-reader");
 
-    Form1& form() { return form_; }
+    platform::VbFrame& palette() { return palette_; }
+    ActivityFlow& flow() { return flow_; }
 
     int indexOf(const QWidget* label) {
-        for (int i = 0; i < nombreActivites; ++i) {
-            if (&form_.LblNumAct(i) == label)
+        for (int i = 0; i < flow_.nombre(); ++i) {
+            if (&fenetre_.LblNumAct(i) == label)
                 return i;
         }
         return -1;
     }
 
     QString description(int index) {
-        const platform::VbColor colour = form_.LblNumAct(index).BackColor();
+        const platform::VbColor colour = fenetre_.LblNumAct(index).BackColor();
         const QString state = colour == couleurResolu   ? QStringLiteral(u"réussie")
                               : colour == couleurEssaye ? QStringLiteral(u"à revoir")
                                                         : QStringLiteral(u"à faire");
-        return activite(static_cast<std::int16_t>(index + 1)).titre.trimmed() +
-               QStringLiteral(", ") + state;
+        return QString::fromStdU16String(flow_.activite(index + 1).titre) + QStringLiteral(", ") +
+               state;
     }
 
-    bool selected(int index) { return form_.LblNumAct(index).BorderStyle() == 1; }
+    bool selected(int index) { return fenetre_.LblNumAct(index).BorderStyle() == 1; }
 
     void follow(int index) {
         told_[static_cast<std::size_t>(index)] = {description(index), selected(index)};
-        platform::VbLabel& label = form_.LblNumAct(index);
+        platform::VbLabel& label = fenetre_.LblNumAct(index);
         connect(&label, &platform::VbLabel::lookChanged, this, [this, index] { tell(index); });
     }
 
 private:
     void tell(int index) {
         Told& told = told_[static_cast<std::size_t>(index)];
-        platform::VbLabel& label = form_.LblNumAct(index);
+        platform::VbLabel& label = fenetre_.LblNumAct(index);
         const QString now = description(index);
         if (now != told.description) {
             told.description = now;
@@ -71,8 +74,10 @@ private:
         QString description;
         bool selected = false;
     };
-    Form1& form_;
-    std::array<Told, nombreActivites> told_{};
+    platform::VbFrame& palette_;
+    ActivityWindow& fenetre_;
+    ActivityFlow& flow_;
+    std::vector<Told> told_;
 };
 
 PaletteReader* readerOf(QObject* frame) {
@@ -109,7 +114,7 @@ public:
 
     void doAction(const QString& action) override {
         if (action == pressAction())
-            reader_.form().LblNumAct_Click(static_cast<std::int16_t>(index_));
+            reader_.flow().LblNumAct_Click(static_cast<std::int16_t>(index_));
         else
             QAccessibleWidget::doAction(action);
     }
@@ -124,7 +129,7 @@ QAccessibleInterface* paletteFactory(const QString&, QObject* object) {
         return nullptr;
     if (auto* reader = readerOf(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::PageTabList,
-                                     reader->form().Frame1->Caption());
+                                     reader->palette().Caption());
     if (auto* reader = readerOf(object->parent())) {
         const int index = reader->indexOf(static_cast<QWidget*>(object));
         if (index >= 0)
@@ -135,20 +140,15 @@ QAccessibleInterface* paletteFactory(const QString&, QObject* object) {
 
 } // namespace
 
-void makePaletteReadable(Form1& form) {
+void makePaletteReadable(platform::VbFrame& palette, ActivityWindow& fenetre, ActivityFlow& flow) {
     static const bool registered = [] {
         QAccessible::installFactory(paletteFactory);
         return true;
     }();
     (void)registered;
-    auto* reader = new PaletteReader(form);
-    for (int i = 0; i < nombreActivites; ++i)
+    auto* reader = new PaletteReader(palette, fenetre, flow);
+    for (int i = 0; i < flow.nombre(); ++i)
         reader->follow(i);
-}
-
-void announceCurrentFigure(Form1& form) {
-    for (int n = 1; n <= nombreActivites; ++n)
-        form.Figure(n).accessibility().setCurrent(n == form.ExoAffiche);
 }
 
 } // namespace talvinor::activities

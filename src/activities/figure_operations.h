@@ -8,8 +8,8 @@
 
 namespace talvinor::activities {
 
-// The five operations the window asks of a figure. The window reaches its figures through this
-// interface so that a test can record what is sent and answer for the figure.
+// The five operations the activities ask of a figure. The window hands them on to its figure
+// controls; whoever builds a window of its own may answer for the figures.
 class FigureOperations {
 public:
     virtual ~FigureOperations() = default;
@@ -19,25 +19,5 @@ public:
     virtual void recharger_texte(figures::FigureControl& figure, const QString& text) = 0;
     virtual double valeur_reelle(figures::FigureControl& figure, const QString& name) = 0;
 };
-
-// Hands every operation to the figure control itself.
-class DirectFigureOperations : public FigureOperations {
-public:
-    void ajouter_texte(figures::FigureControl& figure, const QString& lines) override {
-        figure.ajouter_texte(lines);
-    }
-    std::int16_t resultat_test(figures::FigureControl& figure, const QString& test) override {
-        return figure.resultat_test(test);
-    }
-    QString texte_actuel(figures::FigureControl& figure) override { return figure.texte_actuel(); }
-    void recharger_texte(figures::FigureControl& figure, const QString& text) override {
-        figure.recharger_texte(text);
-    }
-    double valeur_reelle(figures::FigureControl& figure, const QString& name) override {
-        return figure.valeur_reelle(name);
-    }
-};
-
-DirectFigureOperations& directFigureOperations();
 
 } // namespace talvinor::activities

@@ -1,29 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hypothesis and proof of activities 3, 7, 9 and 10, which quote a measure of the figure
-// and follow it while the pupil moves the points.
-#include "activities/figure_operations.h"
+// The hypothesis and proof of a solved activity that quotes a measure of its figure, following
+// it while the pupil moves the points.
+#include "activities/activity_flow.h"
 #include "activities/solved_texts.h"
-#include "app/form1.h"
+#include "figures/figure_control.h"
+#include "notation/picture_box.h"
 
-namespace talvinor {
+namespace talvinor::activities {
 
-void Form1::Timer1_Timer() {
-    const std::int16_t n = NumExo;
-    if (!activities::quoteUneMesure(n))
-        return;
-    figures::FigureControl& figure = Figure(n);
-    activities::FigureOperations& op = *Operations;
+double ActivityFlow::lisLaMesure(int n, const MesureCitee& mesure) {
+    figures::FigureControl& figure = fenetre_.Figure(n);
+    FigureOperations& op = fenetre_.operations();
     op.recharger_texte(figure, op.texte_actuel(figure));
-    const double v = op.valeur_reelle(figure, activities::nomDeLaMesure(n));
+    return op.valeur_reelle(figure, QString::fromStdString(mesure.nom));
+}
+
+void ActivityFlow::Timer1_Timer() {
+    const std::int16_t n = NumExo;
+    const Activite& a = activite(n);
+    if (!a.mesure)
+        return;
+    const double v = lisLaMesure(n, *a.mesure);
     if (v == DerniereMesure)
         return;
-    const activities::TextesResolus t =
-        activities::textesResolus(n, activities::texteDeLaMesure(n, v));
-    EcritConsigne(t.hypothese);
-    activities::ecritPreuve(t, *PictDonc, [this](const QString& piece, std::int16_t Reprise) {
-        EcritRésumé(piece, Reprise);
-    });
+    const TextesResolus t = textesResolus(a, texteDeLaMesure(*a.mesure, v));
+    fenetre_.EcritConsigne(t.hypothese);
+    ecritPreuve(t, fenetre_.controls().PictDonc,
+                [this](const QString& piece, std::int16_t Reprise) {
+                    fenetre_.EcritRésumé(piece, Reprise);
+                });
     DerniereMesure = v;
 }
 
-} // namespace talvinor
+TextesResolus ActivityFlow::textesAffiches(int n) {
+    const Activite& a = activite(n);
+    if (!a.mesure)
+        return textesResolus(a);
+    const double v =
+        n == NumExo && DerniereMesure >= 0.0 ? DerniereMesure : lisLaMesure(n, *a.mesure);
+    return textesResolus(a, texteDeLaMesure(*a.mesure, v));
+}
+
+} // namespace talvinor::activities

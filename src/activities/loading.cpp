@@ -1,59 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading an activity: its instruction and test button while unsolved, its hypothesis and proof
 // once solved.
-#include "activities/catalogue.h"
-#include "activities/palette_colours.h"
-#include "app/form1.h"
+#include "activities/activity_flow.h"
+#include "activities/solved_texts.h"
+#include "figures/figure_control.h"
+#include "notation/picture_box.h"
 #include "platform/events.h"
+#include "platform/graphical_button.h"
+#include "platform/vb_timer.h"
 
-namespace talvinor {
+namespace talvinor::activities {
 
-using namespace activities;
-
-void Form1::ChargeExo() {
-    Timer1->setInterval(0);
+void ActivityFlow::ChargeExo() {
+    const ActivityControls c = fenetre_.controls();
+    c.Timer1.setInterval(0);
     DerniereMesure = -1.0;
-    PictHypo->setVisible(false);
-    PictDonc->setVisible(false);
-    CmdTest->setVisible(false);
-    platform::repaintNow(*this);
-    EcritRésumé(QString(), 0);
-    PictHypo->setAutoRedraw(true);
-    PictHypo->Cls();
-    PictHypo->setAutoRedraw(false);
+    c.PictHypo.setVisible(false);
+    c.PictDonc.setVisible(false);
+    c.CmdTest.setVisible(false);
+    fenetre_.repaintNow();
+    fenetre_.EcritRésumé(QString(), 0);
+    c.PictHypo.setAutoRedraw(true);
+    c.PictHypo.Cls();
+    c.PictHypo.setAutoRedraw(false);
 
     const Activite& a = activite(NumExo);
-    figures::FigureControl& figure = Figure(NumExo);
-    if (LblNumAct(NumExo - 1).BackColor() == couleurResolu) {
+    figures::FigureControl& figure = fenetre_.Figure(NumExo);
+    if (resolue(NumExo)) {
         QString hypo;
-        if (a.mesureVivante) {
+        if (a.mesure) {
             // The live statements write both panels from the first tick, called below.
-            Timer1->setInterval(400);
+            c.Timer1.setInterval(400);
         } else {
-            hypo = a.hypothese;
-            EcritRésumé(a.si, 0);
-            EcritRésumé(a.alors, -1);
-            EcritRésumé(a.donc, -1);
+            const TextesResolus t = textesResolus(a);
+            hypo = t.hypothese;
+            fenetre_.EcritRésumé(t.si, 0);
+            fenetre_.EcritRésumé(t.alors, -1);
+            fenetre_.EcritRésumé(t.donc, -1);
         }
-        EcritConsigne(hypo);
-        PictHypo->setVisible(true);
-        PictDonc->setVisible(true);
+        fenetre_.EcritConsigne(hypo);
+        c.PictHypo.setVisible(true);
+        c.PictDonc.setVisible(true);
     } else {
         if (a.observation)
             figure.Tag = QStringLiteral("Avoir le résumé");
-        EcritConsigne(a.consigne);
-        PictHypo->setVisible(true);
+        fenetre_.EcritConsigne(QString::fromStdU16String(a.consigne));
+        c.PictHypo.setVisible(true);
         if (figure.Tag.isEmpty())
             figure.Tag = QStringLiteral("Tester le dessin");
-        CmdTest->setCaption(figure.Tag);
-        CmdTest->setVisible(true);
+        c.CmdTest.setCaption(figure.Tag);
+        c.CmdTest.setVisible(true);
     }
-    if (Timer1->Interval() > 0)
+    if (c.Timer1.Interval() > 0)
         Timer1_Timer();
-    platform::repaintNow(*this);
+    fenetre_.repaintNow();
     // Clicks, resizes and ticks waiting now run inside this loading; each of them loads from
     // scratch, so nothing here is used after this point.
     platform::processPendingEventsOnce();
 }
 
-} // namespace talvinor
+} // namespace talvinor::activities

@@ -1,63 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The palette: lighting the label under the pointer, selecting an activity and switching to it.
-#include "activities/assistive_technology.h"
+#include "activities/palette.h"
+
+#include "activities/activity_flow.h"
 #include "activities/palette_colours.h"
-#include "app/form1.h"
+#include "platform/vb_label.h"
 
-namespace talvinor {
+#include <algorithm>
 
-using namespace activities;
+namespace talvinor::activities {
 
-void Form1::RemetAuRepos() {
-    for (int i = 1; i <= 15; ++i) {
-        if (LblNumAct(i - 1).BackColor() == couleurSurvol)
-            LblNumAct(i - 1).setBackColor(BackColor());
+namespace {
+
+constexpr int labelsParRangee = 5;
+
+// The label the key moves to from index among n labels, or -1 when the key does not move the
+// highlight.
+int deplaceVers(int index, int key, int n) {
+    const int dernier = n - 1;
+    switch (key) {
+    case Qt::Key_Left:
+        return std::max(0, index - 1);
+    case Qt::Key_Right:
+        return std::min(dernier, index + 1);
+    case Qt::Key_Up:
+        return index >= labelsParRangee ? index - labelsParRangee : index;
+    case Qt::Key_Down:
+        return index + labelsParRangee <= dernier ? index + labelsParRangee : index;
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return dernier;
+    default:
+        return -1;
     }
 }
 
-void Form1::LblNumAct_MouseMove(std::int16_t Index) {
+} // namespace
+
+void Palette::RemetAuRepos() {
+    for (int i = 0; i < flow_.nombre(); ++i) {
+        if (fenetre_.LblNumAct(i).BackColor() == couleurSurvol)
+            fenetre_.LblNumAct(i).setBackColor(fenetre_.BackColor());
+    }
+}
+
+void Palette::LblNumAct_MouseMove(std::int16_t Index) {
     // A label already lit, attempted or solved is left alone, and so are the others.
-    if (LblNumAct(Index).BackColor() != BackColor())
+    if (fenetre_.LblNumAct(Index).BackColor() != fenetre_.BackColor())
         return;
     RemetAuRepos();
-    LblNumAct(Index).setBackColor(couleurSurvol);
+    fenetre_.LblNumAct(Index).setBackColor(couleurSurvol);
 }
 
-void Form1::Frame1_MouseMove() {
-    RemetAuRepos();
-}
-
-void Form1::Form_MouseMove() {
-    RemetAuRepos();
-    Form_MouseMoveFenetre();
-}
-
-void Form1::LblNumAct_Click(std::int16_t Index) {
-    if (Index + 1 == NumExo)
+void Palette::LblNumAct_KeyDown(std::int16_t Index, int& KeyCode, Qt::KeyboardModifiers Shift) {
+    if ((Shift & ~Qt::KeypadModifier) != Qt::NoModifier)
         return;
-    platform::VbLabel& quittee = LblNumAct(NumExo - 1);
-    quittee.setForeColor(texteNormal);
-    quittee.setBorderStyle(0);
-    // The button reads "Tester à nouveau le dessin" only for an unsolved activity whose check
-    // has failed.
-    if (!CmdTest->isHidden() && CmdTest->Caption().contains(u"nouveau"))
-        quittee.setBackColor(couleurEssaye);
-    LblNumAct(Index).setForeColor(texteChargement);
-    LblNumAct(Index).setBorderStyle(1);
-    NumExo = static_cast<std::int16_t>(Index + 1);
-    ChangeExo();
-}
-
-void Form1::ChangeExo() {
-    if (ExoAffiche == NumExo)
+    if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter || KeyCode == Qt::Key_Space) {
+        KeyCode = 0;
+        flow_.LblNumAct_Click(Index);
         return;
-    Timer1->setInterval(0);
-    ExoAffiche = NumExo;
-    Figure(NumExo).ZOrder();
-    announceCurrentFigure(*this);
-    ChargeExo();
-    // NumExo is read again: a click handled while loading may have selected another activity.
-    LblNumAct(NumExo - 1).setForeColor(texteNormal);
+    }
+    const int vers = deplaceVers(Index, KeyCode, flow_.nombre());
+    if (vers < 0)
+        return;
+    KeyCode = 0;
+    fenetre_.LblNumAct(vers).setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace talvinor
+} // namespace talvinor::activities

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "activities/notebook/activity_record.h"
 #include "notation/surface.h"
 
 #include <QString>
@@ -9,7 +10,8 @@
 namespace talvinor::activities {
 
 // What a solved activity shows: its hypothesis in the instruction panel and its proof, in the
-// pieces handed to the proof panel (the first clears it, the others continue).
+// pieces handed to the proof panel (the first clears it, the others continue), their line ends
+// included.
 struct TextesResolus {
     QString hypothese;
     QString si;
@@ -19,16 +21,12 @@ struct TextesResolus {
     bool airAvantDonc = false;
 };
 
-// Whether the activity quotes a measure of its figure once solved (3, 7, 9 and 10).
-bool quoteUneMesure(std::int16_t numero);
-// The figure's named value that is quoted: "xd" for the lengths, "v1" for the angles.
-QString nomDeLaMesure(std::int16_t numero);
-// The measure as it is quoted for that activity.
-QString texteDeLaMesure(std::int16_t numero, double valeur);
+// The measure as it is quoted: lengths on four characters, angles of 100° and more on five.
+QString texteDeLaMesure(const MesureCitee& mesure, double valeur);
 
-// The texts of a solved activity: the catalogue's, or for 3, 7, 9 and 10 those that quote the
-// measure text m.
-TextesResolus textesResolus(std::int16_t numero, const QString& m = QString());
+// The texts of a solved activity; those of an activity that quotes a measure quote the measure
+// text m.
+TextesResolus textesResolus(const Activite& activite, const QString& m = QString());
 
 // Hands the proof to the proof panel piece by piece through ecrit(text, Reprise), moving the
 // panel's pen down before the conclusion when the proof leaves air there.

@@ -2,11 +2,9 @@
 #include "app/form1.h"
 
 #include "activities/activity_print.h"
-#include "activities/catalogue.h"
 #include "activities/check_acknowledgement.h"
-#include "activities/figure_operations.h"
 #include "app/app_icon.h"
-#include "figures/scripts/figure_scripts.h"
+#include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/title_bar_hints.h"
 #include "platform/twips.h"
@@ -31,7 +29,7 @@ struct Rectangle {
 };
 
 // Where each figure lies in the design, before the first layout puts them all on one rectangle.
-constexpr Rectangle placesFigures[activities::nombreActivites] = {
+constexpr Rectangle placesFigures[activities::activitesParCahier] = {
     {1680, 780, 915, 555}, {1620, 1500, 915, 555}, {1740, 2280, 735, 495}, {1680, 2895, 735, 495},
     {2880, 780, 795, 435}, {2880, 1500, 915, 555}, {2880, 2280, 795, 555}, {3015, 2940, 855, 615},
     {4140, 780, 855, 615}, {4140, 1500, 855, 615}, {4125, 2160, 855, 615}, {4260, 3000, 855, 615},
@@ -39,7 +37,7 @@ constexpr Rectangle placesFigures[activities::nombreActivites] = {
 };
 
 // The palette labels, three rows of five.
-constexpr float placesLabels[activities::nombreActivites][2] = {
+constexpr float placesLabels[activities::activitesParCahier][2] = {
     {60, 300}, {345, 300}, {630, 300}, {915, 300}, {1200, 300},
     {60, 558}, {345, 555}, {645, 555}, {915, 555}, {1200, 555},
     {60, 816}, {345, 810}, {630, 810}, {915, 810}, {1200, 810},
@@ -71,22 +69,18 @@ notation::PictureBox* boiteImage(QWidget* parent, const Rectangle& place, platfo
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(activities::Cahier cahier, const platform::Screen& ecran, QWidget* parent)
+    : QWidget(parent), cahier_(std::move(cahier)), ecran_(ecran) {
     // Title bar with the caption only: the window's own buttons replace the system's.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     new platform::TitleBarHints(this);
-    setWindowTitle(QStringLiteral("Talvinor"));
+    setWindowTitle(QString::fromStdU16String(cahier_.titre));
     setWindowIcon(talvinorIcon());
     setFont(platform::vbFont(comic, 8.25));
     setAutoFillBackground(true);
     setBackColor(blancCasse);
     setForeColor(bleuFonce);
     setMouseTracking(true);
-    Operations = &activities::directFigureOperations();
-    FinDuProgramme = [this] {
-        hide();
-        QCoreApplication::exit(0);
-    };
     Fenetre = new platform::WindowFrame(this);
     resize(platform::twipsToPixels(8280), platform::twipsToPixels(5895));
     move(platform::twipsToPixels(630), platform::twipsToPixels(2190));
@@ -97,21 +91,20 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 Form1::~Form1() = default;
 
 void Form1::buildControls() {
-    for (int n = 1; n <= activities::nombreActivites; ++n) {
+    const int nombre = flow_.nombre();
+    for (int n = 1; n <= nombre; ++n) {
         auto* figure = new figures::FigureControl(this);
         const Rectangle& place = placesFigures[n - 1];
         figure->Move(place.left, place.top, place.width, place.height);
         figure->setAffecter_textedelafigure(false);
         figure->setNumero_provisoire_pour_imprimer(QString::number(n).rightJustified(2, u'0'));
         figure->setVersion(QStringLiteral("1.3.3"));
-        const std::string_view script = scripts::figureScript(n);
-        figure->setTextedelafigure(
-            QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())));
+        figure->setTextedelafigure(QString::fromStdString(flow_.activite(n).figure));
         figure->setVisible(n == 1);
         figure->setPageRequest([this, n](figures::PageOutput sortie) {
-            activities::demandePage(*this, static_cast<std::int16_t>(n), sortie);
+            activities::demandePage(flow_, n, sortie);
         });
-        figures_[static_cast<std::size_t>(n - 1)] = figure;
+        figures_.push_back(figure);
     }
     // Figures made later lie above the earlier ones; the first must be the one seen once the
     // others are shown at start-up.
@@ -130,17 +123,16 @@ void Form1::buildControls() {
     Frame1->setForeColor(0x00C00000u);
     Frame1->setFontSize(8.25);
     Frame1->Move(90, 4140, 1530, 1185);
-    for (int i = 0; i < activities::nombreActivites; ++i) {
-        const activities::Activite& a = activities::activite(static_cast<std::int16_t>(i + 1));
+    for (int i = 0; i < nombre; ++i) {
         auto* label = new platform::VbLabel(Frame1);
-        label->setCaption(a.legende);
+        label->setCaption(QString::number(i + 1));
         label->setBackColor(blancCasse);
         label->setForeColor(bleuFonce);
         label->setBorderStyle(i == 0 ? 1 : 0);
         label->setFontSize(8.25);
-        label->setToolTip(a.titre);
+        label->setToolTip(u' ' + QString::fromStdU16String(flow_.activite(i + 1).titre) + u' ');
         label->Move(placesLabels[i][0], placesLabels[i][1], 255, 225);
-        labels_[static_cast<std::size_t>(i)] = label;
+        labels_.push_back(label);
         const auto index = static_cast<std::int16_t>(i);
         connect(label, &platform::VbLabel::clicked, this,
                 [this, index] { LblNumAct_Click(index); });
@@ -193,6 +185,34 @@ void Form1::setForeColor(platform::VbColor colour) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, platform::toQColor(colour));
     setPalette(p);
+}
+
+activities::ActivityControls Form1::controls() {
+    return {*CmdTest, *PictHypo, *PictDonc, *PictTab, *Timer1, *AccuseTest};
+}
+
+void Form1::repaintNow() {
+    platform::repaintNow(*this);
+}
+
+void Form1::ajouter_texte(figures::FigureControl& figure, const QString& lines) {
+    figure.ajouter_texte(lines);
+}
+
+std::int16_t Form1::resultat_test(figures::FigureControl& figure, const QString& test) {
+    return figure.resultat_test(test);
+}
+
+QString Form1::texte_actuel(figures::FigureControl& figure) {
+    return figure.texte_actuel();
+}
+
+void Form1::recharger_texte(figures::FigureControl& figure, const QString& text) {
+    figure.recharger_texte(text);
+}
+
+double Form1::valeur_reelle(figures::FigureControl& figure, const QString& name) {
+    return figure.valeur_reelle(name);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "activities/activity_flow.h"
+#include "activities/activity_window.h"
+#include "activities/figure_operations.h"
+#include "activities/palette.h"
 #include "figures/figure_control.h"
 #include "notation/picture_box.h"
 #include "platform/graphical_button.h"
@@ -12,36 +16,48 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <cstdint>
-#include <functional>
+#include <vector>
 
 namespace talvinor {
 
-namespace activities {
-class CheckAcknowledgement;
-class FigureOperations;
-class WritingObserver;
-} // namespace activities
+namespace platform {
+class Screen;
+}
 
 // The one window of the program: every control, the four state variables and the procedures of
-// the window. Its behaviour is split by subsystem: src/app defines start-up, quit, window buttons
-// and layout; src/activities defines the palette, loading, check, completion and live statements.
-// Controls are created by the constructor with their design places and are owned by the window.
-class Form1 : public QWidget {
+// the window, for the activities of one notebook. src/app defines start-up, quit, window buttons
+// and layout; the activity flow (src/activities) walks the activities' records for the palette,
+// loading, check, completion and live statements, and the window's procedures of those names
+// hand on to it. Controls are created by the constructor with their design places and are owned
+// by the window.
+class Form1 : public QWidget,
+              public activities::ActivityWindow,
+              private activities::FigureOperations {
+    // First, so that the state's names below can refer to the flow's.
+    const activities::Cahier cahier_;
+    const platform::Screen& ecran_;
+    activities::ActivityFlow flow_{cahier_, *this};
+    activities::Palette palette_{*this, flow_};
+
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // The screen is read at start-up, at each layout and at each clamping.
+    Form1(activities::Cahier cahier, const platform::Screen& ecran, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The window's own colours (the rest colour of the palette is read from BackColor).
-    platform::VbColor BackColor() const { return backColor_; }
+    platform::VbColor BackColor() const override { return backColor_; }
     void setBackColor(platform::VbColor colour);
     platform::VbColor ForeColor() const { return foreColor_; }
     void setForeColor(platform::VbColor colour);
 
-    // Controls. Figure(n) for n = 1..15, LblNumAct(i) for i = 0..14.
-    figures::FigureControl& Figure(int n) { return *figures_.at(static_cast<std::size_t>(n - 1)); }
-    platform::VbLabel& LblNumAct(int index) { return *labels_.at(static_cast<std::size_t>(index)); }
+    // Controls. Figure(n) for n = 1 to the notebook's size, LblNumAct(i) for i from 0.
+    figures::FigureControl& Figure(int n) override {
+        return *figures_.at(static_cast<std::size_t>(n - 1));
+    }
+    platform::VbLabel& LblNumAct(int index) override {
+        return *labels_.at(static_cast<std::size_t>(index));
+    }
     platform::GraphicalButton* CommandRéduire = nullptr;
     platform::GraphicalButton* CommandAgrandir = nullptr;
     platform::GraphicalButton* CommandFin = nullptr;
@@ -58,11 +74,13 @@ public:
     // The window's outer Left/Top/Width/Height, WindowState and ScaleWidth/ScaleHeight in twips.
     platform::WindowFrame* Fenetre = nullptr;
 
-    // Program state.
-    std::int16_t NumExo = 1;
-    std::int16_t ExoAffiche = 1;
-    std::int16_t FormPrete = 0;
-    double DerniereMesure = -1.0;
+    // The activities of the window's notebook, and the program state, which the flow keeps.
+    const activities::Cahier& cahier() const { return cahier_; }
+    activities::ActivityFlow& flow() { return flow_; }
+    std::int16_t& NumExo = flow_.NumExo;
+    std::int16_t& ExoAffiche = flow_.ExoAffiche;
+    std::int16_t& FormPrete = flow_.FormPrete;
+    double& DerniereMesure = flow_.DerniereMesure;
 
     // Start-up and quit (src/app/form_load.cpp).
     void Form_Load();
@@ -75,34 +93,29 @@ public:
     // The window half of the mouse move over the window; Form_MouseMove calls it last.
     void Form_MouseMoveFenetre();
 
-    // Palette (src/activities/palette.cpp).
+    // Palette, loading, check, completion and live statements: the activity flow's.
     void Form_MouseMove();
-    void Frame1_MouseMove();
-    void LblNumAct_MouseMove(std::int16_t Index);
-    void LblNumAct_Click(std::int16_t Index);
-    void ChangeExo();
-    // A key on a palette label (src/activities/palette_keys.cpp): the arrows, Home and End move
-    // the keyboard among the labels, Enter and Space click; a key used is set to 0.
-    void LblNumAct_KeyDown(std::int16_t Index, int& KeyCode, Qt::KeyboardModifiers Shift);
+    void Frame1_MouseMove() { palette_.Frame1_MouseMove(); }
+    void LblNumAct_MouseMove(std::int16_t Index) { palette_.LblNumAct_MouseMove(Index); }
+    void LblNumAct_Click(std::int16_t Index) { flow_.LblNumAct_Click(Index); }
+    void ChangeExo() { flow_.ChangeExo(); }
+    void LblNumAct_KeyDown(std::int16_t Index, int& KeyCode, Qt::KeyboardModifiers Shift) {
+        palette_.LblNumAct_KeyDown(Index, KeyCode, Shift);
+    }
+    void ChargeExo() { flow_.ChargeExo(); }
+    void CmdTest_Click() { flow_.CmdTest_Click(); }
+    void CompleteExo() { flow_.CompleteExo(); }
+    void Timer1_Timer() { flow_.Timer1_Timer(); }
 
-    // Loading, check, completion, live statements (src/activities).
-    void ChargeExo();
-    void CmdTest_Click();
-    void CompleteExo();
-    void Timer1_Timer();
+    // The two typesetters, on PictHypo and PictDonc (src/app/writing.cpp).
+    void EcritConsigne(const QString& hypo) override;
+    void EcritRésumé(const QString& conclusion, std::int16_t Reprise) override;
 
-    // The two typesetters, on PictHypo and PictDonc.
-    void EcritConsigne(const QString& hypo);
-    void EcritRésumé(const QString& conclusion, std::int16_t Reprise);
-
-    // How the program ends once the figures are hidden; tests replace it to stay alive.
-    std::function<void()> FinDuProgramme;
-
-    // The five figure operations go through here, so tests can record or answer them; by
-    // default they reach the figure control itself. Not owned.
-    activities::FigureOperations* Operations = nullptr;
-    // Told every text handed to the typesetters, when set. Not owned.
-    activities::WritingObserver* Observateur = nullptr;
+    // ActivityWindow
+    activities::ActivityControls controls() override;
+    // The five operations reach each figure control itself.
+    activities::FigureOperations& operations() override { return *this; }
+    void repaintNow() override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -114,19 +127,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // FigureOperations
+    void ajouter_texte(figures::FigureControl& figure, const QString& lines) override;
+    std::int16_t resultat_test(figures::FigureControl& figure, const QString& test) override;
+    QString texte_actuel(figures::FigureControl& figure) override;
+    void recharger_texte(figures::FigureControl& figure, const QString& text) override;
+    double valeur_reelle(figures::FigureControl& figure, const QString& name) override;
+
     void buildControls();
     // Names the window's controls for assistive technology, in French: each figure « Figure de
     // l'activité N », the focus holder and the two text panels, and the palette
     // (src/app/window_accessibility.cpp). The window buttons name themselves by their signs and
     // the test button by its caption.
     void nameControlsForAssistiveTechnology();
-    // Returns every label lit by the pointer to the window's back colour.
-    void RemetAuRepos();
 
     platform::VbColor backColor_ = 0x00F0FBFFu;
     platform::VbColor foreColor_ = 0x00400000u;
-    std::array<figures::FigureControl*, 15> figures_{};
-    std::array<platform::VbLabel*, 15> labels_{};
+    std::vector<figures::FigureControl*> figures_;
+    std::vector<platform::VbLabel*> labels_;
 };
 
 } // namespace talvinor

@@ -4,6 +4,8 @@
 #include "platform/events.h"
 #include "platform/screen_size.h"
 
+#include <QCoreApplication>
+
 namespace talvinor {
 
 void Form1::Form_Load() {
@@ -13,21 +15,22 @@ void Form1::Form_Load() {
     NumExo = 1;
     ExoAffiche = 1;
     // This resize is ignored: FormPrete is still 0.
-    Fenetre->setHeight(platform::screenHeightTwips() - 15.0f);
+    Fenetre->setHeight(ecran_.heightTwips() - 15.0f);
     FormPrete = 1;
     // This one lays everything out and loads activity 1.
-    Fenetre->setWidth(platform::screenWidthTwips());
+    Fenetre->setWidth(ecran_.widthTwips());
     show();
     PictTab->setFocus();
     platform::repaintNow(*this);
-    for (int i = 2; i <= 15; ++i)
+    for (int i = 2; i <= flow_.nombre(); ++i)
         Figure(i).setVisible(true);
 }
 
 void Form1::CommandFin_Click() {
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= flow_.nombre(); ++i)
         Figure(i).setVisible(false);
-    FinDuProgramme();
+    hide();
+    QCoreApplication::exit(0);
 }
 
 } // namespace talvinor

@@ -36,8 +36,8 @@ void Form1::Form_Resize() {
     if (fenetre.WindowState() == platform::WindowFrame::Minimised || FormPrete == 0)
         return;
 
-    const float ecranLargeur = platform::screenWidthTwips();
-    const float ecranHauteur = platform::screenHeightTwips();
+    const float ecranLargeur = ecran_.widthTwips();
+    const float ecranHauteur = ecran_.heightTwips();
 
     // A normal window is kept on the screen and between 9/16 and 3/4 in height to width. Each
     // test reads the window afresh: a change may have run this handler again in between.
@@ -127,7 +127,7 @@ void Form1::Form_Resize() {
     CmdTest->setLeft(sng(figure.Left() + (double(figure.Width()) - CmdTest->Width()) * 2.0 / 3.0));
 
     const double taillePalette = Int(45.0 * k) * 0.15;
-    for (int i = 0; i <= 14; ++i) {
+    for (int i = 0; i < flow_.nombre(); ++i) {
         platform::VbLabel& label = LblNumAct(i);
         label.setFontSize(taillePalette);
         label.Move(k * float(60 + 270 * (i % 5)), k * float(300 + 258 * (i / 5)), 225.0f * k,
@@ -137,7 +137,7 @@ void Form1::Form_Resize() {
     PictTab->setTop(sng(double(hauteurInterne) - PictTab->Height() - 30.0 * k));
     PictTab->setLeft(Frame1->Left() + 30.0f * k);
 
-    for (int n = 2; n <= 15; ++n)
+    for (int n = 2; n <= flow_.nombre(); ++n)
         Figure(n).Move(figure.Left(), figure.Top(), figure.Width(), figure.Height());
 
     PictLogo->setBorderStyle(0);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "activities/notebook/builtin_notebook.h"
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/program_identity.h"
 #include "platform/qt_translations.h"
+#include "platform/screen_size.h"
 
 #include <QApplication>
 #include <iostream>
@@ -15,7 +17,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     talvinor::nameApplication();
     const talvinor::platform::FrenchQtTranslations translations;
-    talvinor::Form1 form;
+    const talvinor::platform::PrimaryScreen screen;
+    talvinor::Form1 form(talvinor::activities::cahierIntegre(), screen);
     form.Form_Load();
     return QApplication::exec();
 }

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the window's controls read to assistive technology.
 #include "activities/assistive_technology.h"
-#include "activities/catalogue.h"
 #include "app/form1.h"
 
 namespace talvinor {
 
 void Form1::nameControlsForAssistiveTechnology() {
     // First, before anything asks how the palette reads: Qt keeps the first answer.
-    activities::makePaletteReadable(*this);
-    for (int n = 1; n <= activities::nombreActivites; ++n)
+    activities::makePaletteReadable(*Frame1, *this, flow_);
+    for (int n = 1; n <= flow_.nombre(); ++n)
         Figure(n).setAccessibleName(QStringLiteral(u"Figure de l'activité %1").arg(n));
     // The focus holder is where the keyboard rests at start-up and after each check.
     PictTab->setAccessibleName(QStringLiteral("Talvinor"));
@@ -18,7 +17,7 @@ void Form1::nameControlsForAssistiveTechnology() {
     PictHypo->setAccessibleDescription(QStringLiteral("Consigne"));
     PictDonc->setAccessibleDescription(QStringLiteral(u"Démonstration"));
     PictLogo->setAccessibleName(QStringLiteral("Talvinor"));
-    activities::announceCurrentFigure(*this);
+    flow_.annonceLaFigure();
 }
 
 } // namespace talvinor

@@ -31,6 +31,11 @@ void Form1::CommandAgrandir_Click() {
     PictTab->setFocus();
 }
 
+void Form1::Form_MouseMove() {
+    palette_.RemetAuRepos();
+    Form_MouseMoveFenetre();
+}
+
 void Form1::Form_MouseMoveFenetre() {
     platform::WindowFrame& fenetre = *Fenetre;
     if (fenetre.WindowState() != platform::WindowFrame::Normal) {
@@ -39,7 +44,7 @@ void Form1::Form_MouseMoveFenetre() {
         return;
     }
 
-    keepWindowOnScreen(fenetre, platform::screenWidthTwips(), platform::screenHeightTwips());
+    keepWindowOnScreen(fenetre, ecran_.widthTwips(), ecran_.heightTwips());
 
     CommandAgrandir->setToolTip(QStringLiteral(" Agrandir "));
     CommandAgrandir->setCaption(signeAgrandir);

@@ -9,30 +9,20 @@
 namespace talvinor::platform {
 
 namespace {
-float forcedWidth = 0.0f;
-float forcedHeight = 0.0f;
 
 QSize screenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
+
 } // namespace
 
-float screenWidthTwips() {
-    if (forcedWidth > 0.0f)
-        return forcedWidth;
+float PrimaryScreen::widthTwips() const {
     return static_cast<float>(pixelsToTwips(screenPixels().width()));
 }
 
-float screenHeightTwips() {
-    if (forcedWidth > 0.0f)
-        return forcedHeight;
+float PrimaryScreen::heightTwips() const {
     return static_cast<float>(pixelsToTwips(screenPixels().height()));
-}
-
-void setScreenSizeForTests(float widthTwips, float heightTwips) {
-    forcedWidth = widthTwips;
-    forcedHeight = heightTwips;
 }
 
 } // namespace talvinor::platform

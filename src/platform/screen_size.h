@@ -3,12 +3,19 @@
 
 namespace talvinor::platform {
 
-// The whole primary screen in twips, as the window's start-up, layout and clamping read it.
-float screenWidthTwips();
-float screenHeightTwips();
+// The whole screen in twips, as the window's start-up, layout and clamping read it.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual float widthTwips() const = 0;
+    virtual float heightTwips() const = 0;
+};
 
-// Lets tests lay the window out for a given screen without one; widths of 0 or less return to
-// the real screen.
-void setScreenSizeForTests(float widthTwips, float heightTwips);
+// The primary screen of the running application, read afresh at each call.
+class PrimaryScreen : public Screen {
+public:
+    float widthTwips() const override;
+    float heightTwips() const override;
+};
 
 } // namespace talvinor::platform

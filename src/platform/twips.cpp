@@ -7,20 +7,10 @@
 
 namespace talvinor::platform {
 
-namespace {
-double forcedTwipsPerPixel = 0.0;
-}
-
 double twipsPerPixel() {
-    if (forcedTwipsPerPixel > 0.0)
-        return forcedTwipsPerPixel;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     return dpi > 0.0 ? 1440.0 / dpi : 15.0;
-}
-
-void setTwipsPerPixelForTests(double value) {
-    forcedTwipsPerPixel = value;
 }
 
 int twipsToPixels(double twips) {

@@ -7,10 +7,6 @@ namespace talvinor::platform {
 // pixel at 96 DPI) and turned into device-independent pixels only where a widget is placed.
 double twipsPerPixel();
 
-// Tests fix the scale so that layouts are checked independently of the machine's screen;
-// a value of 0 or less returns to the screen's own.
-void setTwipsPerPixelForTests(double twipsPerPixel);
-
 int twipsToPixels(double twips);
 double pixelsToTwips(double pixels);
 

@@ -3,7 +3,6 @@
 // hypothesis and proof typeset as on the screen, and the figure drawn as vectors; a path that
 // cannot be written is refused in French and leaves nothing behind.
 #include "activities/activity_print.h"
-#include "activities/catalogue.h"
 #include "activities/palette_colours.h"
 #include "form_fixture.h"
 #include "pdf_reading.h"
@@ -30,7 +29,7 @@ protected:
     // fonts, and the figure as paths without any image.
     QString write(std::int16_t n, const QString& name) {
         const QString path = folder.filePath(name);
-        const auto error = ecritPdf(*form, n, path);
+        const auto error = ecritPdf(form->flow(), n, path);
         EXPECT_FALSE(error) << error->toStdString();
         const QString info = PdfReading::info(path);
         EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
@@ -56,12 +55,13 @@ protected:
 };
 
 TEST_F(ActivityPdf, ThePageShowsTheInstructionThenTheProofOfTheSolvedDrawing) {
-    form->Operations = &activities::directFigureOperations();
-    const activities::Activite& a = activities::activite(1);
+    operations->realFigures = true;
+    const activities::TextesResolus a = activities::textesResolus(form->flow().activite(1));
+    const QString consigne = QString::fromStdU16String(form->flow().activite(1).consigne);
     const QString before = write(1, QStringLiteral("avant.pdf"));
     EXPECT_TRUE(before.startsWith(u"Activité 1 : Points symétriques par rapport à une droite"_qs))
         << before.toStdString();
-    EXPECT_TRUE(before.contains(flat(a.consigne)));
+    EXPECT_TRUE(before.contains(flat(consigne)));
     EXPECT_FALSE(before.contains(u"On sait que"_qs));
     // The figure's own names are there as text.
     EXPECT_TRUE(before.contains(u"A'"_qs));
@@ -85,7 +85,7 @@ TEST_F(ActivityPdf, ThePageShowsTheInstructionThenTheProofOfTheSolvedDrawing) {
     ASSERT_EQ(form->LblNumAct(0).BackColor(), activities::couleurResolu);
 
     const QString after = write(1, QStringLiteral("après.pdf"));
-    EXPECT_FALSE(after.contains(flat(a.consigne)));
+    EXPECT_FALSE(after.contains(flat(consigne)));
     for (const QString& piece : {a.hypothese, a.si, a.alors, a.donc})
         EXPECT_TRUE(after.contains(flat(piece))) << piece.toStdString();
     // The completed figure: its label now states the conclusion.
@@ -154,7 +154,7 @@ TEST_F(ActivityPdf, APathThatCannotBeWrittenIsRefusedAndLeavesNothing) {
         {u"  "_qs, u"Aucun nom de fichier n'a été donné"_qs},
     };
     for (const Case& c : cases) {
-        const auto error = ecritPdf(*form, 1, c.path);
+        const auto error = ecritPdf(form->flow(), 1, c.path);
         ASSERT_TRUE(error) << c.path.toStdString();
         EXPECT_TRUE(error->startsWith(c.reason)) << error->toStdString();
         EXPECT_TRUE(error->endsWith(u"\u00A0: le PDF n'a pas été enregistré."_qs));
@@ -163,7 +163,7 @@ TEST_F(ActivityPdf, APathThatCannotBeWrittenIsRefusedAndLeavesNothing) {
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(missing).absolutePath()));
     EXPECT_FALSE(QFileInfo::exists(u"/proc/activite-01.pdf"_qs));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    EXPECT_EQ(activities::nomDuPdf(*form, 3), u"activite-03.pdf"_qs);
+    EXPECT_EQ(activities::nomDuPdf(form->flow(), 3), u"activite-03.pdf"_qs);
 }
 
 } // namespace

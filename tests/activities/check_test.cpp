@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "activities/catalogue.h"
 #include "activities/check_acknowledgement.h"
 #include "form_fixture.h"
 
@@ -8,87 +7,34 @@
 namespace talvinor::testing {
 namespace {
 
-using activities::activite;
+using activities::Activite;
 
-// The statements each activity asks, in order.
-QStringList statementsOf(int n) {
-    switch (n) {
-    case 3:
-    case 7:
-        return {u"Teste égalité de a'0 et A'"_qs, u"Teste égalité de b'0 et B'"_qs,
-                u"Teste existence d'un objet [A'B']"_qs};
-    case 4:
-    case 8:
-        return {u"Teste égalité de a'0 et A'"_qs, u"Teste égalité de b'0 et B'"_qs,
-                u"Teste égalité de c'0 et C'"_qs};
-    case 9:
-    case 10:
-        return {};
-    case 12:
-        return {u"Teste égalité de d' et a17"_qs};
-    case 14:
-        return {u"Teste point M sur d"_qs, u"Teste orthogonalité des droites (OM) et d"_qs};
-    default:
-        return {u"Teste égalité des valeurs de tst et 1"_qs};
-    }
+// The statements the check of activity n asks, in order, as its record holds them.
+QStringList statementsOf(const Activite& a) {
+    QStringList out;
+    for (const activities::TestDuDessin& t : a.tests)
+        out.push_back(QString::fromStdString(t.enonce));
+    return out;
 }
 
 const QString options = u"Options interdites: 2,3,4,5,6"_qs;
 
-// The activity's own completion lines, one string a call.
-QStringList completionOf(int n, double tst1 = 1.0) {
-    const QStringList commun = {u"segment [AB]\r   Objet dessinable [AB], particularités: bleu"_qs,
-                                u"Le point B doit coller au point A'"_qs,
-                                u"   Objet dessinable A', particularités: non dessiné"_qs,
-                                u"   Objet dessinable A'1, particularités: non dessiné"_qs,
-                                u"   Objet dessinable B, particularités: marque épaisse"_qs};
-    const QString bloque = u"Objets libres bloqués: B"_qs;
-    switch (n) {
-    case 1:
-        return commun +
-               QStringList{
-                   u"A la place de h00, afficher: A et B sont symétriques par rapport à (d)"_qs,
-                   bloque};
-    case 2:
-        return commun +
-               QStringList{u"A la place de h00, afficher: d est la médiatrice du segment [AB]"_qs,
-                           bloque};
-    case 5:
-        return commun +
-               QStringList{
-                   u"A la place de h00, afficher: B est le symétrique de A par rapport au point O"_qs,
-                   bloque};
-    case 6:
-        return commun +
-               QStringList{u"A la place de h00, afficher: O est le milieu du segment [AB]"_qs,
-                           bloque};
-    case 11:
-        return {
-            u"v1 = 1"_qs, u"tst = 1"_qs,
-            u"   Objet dessinable A1, particularités: rouge, marque épaisse, nom au-dessus, nom "
-            u"à gauche"_qs};
-    case 12:
-        return {u"Dessins limités au cadre a03: d, d'"_qs,
-                u"   Objet dessinable a18, particularités: nom au-dessous, marque non dessinée"_qs};
-    case 13:
-        return {u"tst = 1"_qs, u"   Objet dessinable M0, particularités: non dessiné"_qs,
-                tst1 == 1.0 ? u"M image de M0 par la translation de vecteur vec(M0,M1)"_qs
-                            : u"M image de M0 par la translation de vecteur vec(M0,M2)"_qs,
-                u"   Objet dessinable M, particularités: marque épaisse"_qs};
-    case 14:
-        return {u"   Objet dessinable t, particularités: gris foncé"_qs,
-                u"   Objet dessinable a20, particularités: nom à droite, marque non dessinée"_qs,
-                u"A la place de a20, afficher: (d)"_qs};
-    case 15:
-        return {u"tst = 1"_qs, u"P image de P0 par la translation de vecteur vec(P0,P1)"_qs,
-                u"   Objet dessinable P0, particularités: non dessiné"_qs,
-                u"   Objet dessinable P, particularités: marque épaisse"_qs};
-    default:
-        return {};
+// The activity's own completion lines, one string a call, the figure's value of each condition
+// being v.
+QStringList completionOf(const Activite& a, double v = 1.0) {
+    QStringList out;
+    for (const activities::EnvoiDeCompletion& e : a.completion) {
+        if (!e.condition || (v == e.condition->egaleA) == e.condition->siEgale)
+            out.push_back(QString::fromStdString(e.lignes));
     }
+    return out;
 }
 
-class EachActivity : public FormTest, public ::testing::WithParamInterface<int> {};
+class EachActivity : public FormTest, public ::testing::WithParamInterface<int> {
+protected:
+    const Activite& record(int n) { return form->flow().activite(n); }
+    QString consigneOf(int n) { return QString::fromStdU16String(record(n).consigne); }
+};
 
 TEST_P(EachActivity, StartsWithItsInstructionAndTheButtonCaptionItsFigureRemembers) {
     const int n = GetParam();
@@ -99,7 +45,7 @@ TEST_P(EachActivity, StartsWithItsInstructionAndTheButtonCaptionItsFigureRemembe
     const std::vector<Written> ecrits = n == 1 ? startup : writer.meaningful();
     ASSERT_FALSE(ecrits.empty());
     for (const Written& w : ecrits)
-        EXPECT_EQ(w, (Written{Written::Hypo, activite(static_cast<std::int16_t>(n)).consigne, 0}));
+        EXPECT_EQ(w, (Written{Written::Hypo, consigneOf(n), 0}));
     EXPECT_FALSE(form->PictHypo->isHidden());
     EXPECT_TRUE(form->PictDonc->isHidden());
     EXPECT_FALSE(form->CmdTest->isHidden());
@@ -119,7 +65,7 @@ TEST_P(CheckedActivity, FailedCheckAsksItsStatementsInOrderAndRemembersTheNewCap
     clickTest();
 
     std::vector<FigureCall> attendu;
-    for (const QString& s : statementsOf(n))
+    for (const QString& s : statementsOf(record(n)))
         attendu.push_back({n, u"resultat_test"_qs, s});
     EXPECT_EQ(operations->calls, attendu);
     EXPECT_EQ(form->CmdTest->Caption(), u"Tester à nouveau le dessin"_qs);
@@ -145,24 +91,24 @@ TEST_P(EachActivity, PassingCheckTurnsGreenCompletesTheFigureAndWritesTheProof) 
     clickTest();
 
     std::vector<FigureCall> attendu;
-    for (const QString& s : statementsOf(n))
+    for (const QString& s : statementsOf(record(n)))
         attendu.push_back({n, u"resultat_test"_qs, s});
     if (n == 13) {
         attendu.push_back({n, u"texte_actuel"_qs, {}});
         attendu.push_back({n, u"recharger_texte"_qs, u"texte 13"_qs});
         attendu.push_back({n, u"valeur_reelle"_qs, u"tst1"_qs});
     }
-    for (const QString& line : completionOf(n))
+    for (const QString& line : completionOf(record(n)))
         attendu.push_back({n, u"ajouter_texte"_qs, line});
     attendu.push_back({n, u"ajouter_texte"_qs, options});
     attendu.push_back({n, u"texte_actuel"_qs, {}});
     attendu.push_back({n, u"recharger_texte"_qs, QStringLiteral("texte %1").arg(n)});
-    const auto& a = activite(static_cast<std::int16_t>(n));
-    if (a.mesureVivante) {
+    const Activite& a = record(n);
+    if (a.mesure) {
         // The first tick, called by the loading itself.
         attendu.push_back({n, u"texte_actuel"_qs, {}});
         attendu.push_back({n, u"recharger_texte"_qs, QStringLiteral("texte %1").arg(n)});
-        attendu.push_back({n, u"valeur_reelle"_qs, n <= 7 ? u"xd"_qs : u"v1"_qs});
+        attendu.push_back({n, u"valeur_reelle"_qs, QString::fromStdString(a.mesure->nom)});
     }
     EXPECT_EQ(operations->calls, attendu);
 
@@ -170,14 +116,15 @@ TEST_P(EachActivity, PassingCheckTurnsGreenCompletesTheFigureAndWritesTheProof) 
     EXPECT_TRUE(form->CmdTest->isHidden());
     EXPECT_FALSE(form->PictHypo->isHidden());
     EXPECT_FALSE(form->PictDonc->isHidden());
-    EXPECT_EQ(form->Timer1->Interval(), a.mesureVivante ? 400 : 0);
+    EXPECT_EQ(form->Timer1->Interval(), a.mesure ? 400 : 0);
     const std::vector<Written> textes = writer.meaningful();
     ASSERT_EQ(textes.size(), 4u);
-    if (!a.mesureVivante) {
-        EXPECT_EQ(textes, (std::vector<Written>{{Written::Donc, a.si, 0},
-                                                {Written::Donc, a.alors, -1},
-                                                {Written::Donc, a.donc, -1},
-                                                {Written::Hypo, a.hypothese, 0}}));
+    if (!a.mesure) {
+        const activities::TextesResolus t = activities::textesResolus(a);
+        EXPECT_EQ(textes, (std::vector<Written>{{Written::Donc, t.si, 0},
+                                                {Written::Donc, t.alors, -1},
+                                                {Written::Donc, t.donc, -1},
+                                                {Written::Hypo, t.hypothese, 0}}));
     } else {
         EXPECT_EQ(textes[0].panel, Written::Hypo);
         EXPECT_EQ(textes[1].reprise, 0);
@@ -197,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(OneToFifteen, EachActivity, ::testing::Range(1, 16));
 INSTANTIATE_TEST_SUITE_P(AllButNineAndTen, CheckedActivity,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15));
 
-class Check : public FormTest {};
+class Check : public FormTest {
+protected:
+    const Activite& record(int n) { return form->flow().activite(n); }
+};
 
 // Every check is acknowledged around the figure, a second failed one as plainly as the first,
 // and briefly: the rim lies outside the figure, writes no text and fades out by itself.
@@ -260,7 +210,7 @@ TEST_F(Check, FailingResultsNeverAddUpToAPass) {
     };
     for (const auto& row : rows) {
         selectActivity(row.activite);
-        const QStringList tests = statementsOf(row.activite);
+        const QStringList tests = statementsOf(record(row.activite));
         for (int i = 0; i < tests.size(); ++i)
             operations->results[tests[i]] = row.resultats[static_cast<std::size_t>(i)];
         clickTest();
@@ -278,7 +228,7 @@ TEST_F(Check, ActivityThirteenMovesMOntoTheContactPointItReads) {
         clickTest();
         const auto lines = operations->callsOf(u"ajouter_texte"_qs);
         ASSERT_EQ(lines.size(), 5u);
-        EXPECT_EQ(lines[2].argument, completionOf(13, tst1)[2]) << tst1;
+        EXPECT_EQ(lines[2].argument, completionOf(record(13), tst1)[2]) << tst1;
     }
 }
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "activities/figure_operations.h"
-#include "activities/writing_observer.h"
+#include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
-#include "platform/screen_size.h"
-#include "platform/twips.h"
+#include "support/fixed_screen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,10 +30,13 @@ inline std::ostream& operator<<(std::ostream& os, const FigureCall& call) {
               << call.argument.toStdString();
 }
 
-// Stands in for the figures' five operations: records every call and answers from tables.
-class RecordingOperations : public activities::FigureOperations {
+// Stands in for the figures' five operations: records every call and answers from tables, or
+// hands each call on to the figure itself once realFigures is set.
+class RecordingOperations final : public activities::FigureOperations {
 public:
     explicit RecordingOperations(Form1& form) : form_(form) {}
+
+    bool realFigures = false;
 
     std::vector<FigureCall> calls;
     // resultat_test answers: by statement, 0 when absent unless failing is set.
@@ -45,21 +47,29 @@ public:
 
     void ajouter_texte(figures::FigureControl& f, const QString& lines) override {
         calls.push_back({index(f), QStringLiteral("ajouter_texte"), lines});
+        if (realFigures)
+            f.ajouter_texte(lines);
     }
     std::int16_t resultat_test(figures::FigureControl& f, const QString& test) override {
         calls.push_back({index(f), QStringLiteral("resultat_test"), test});
+        if (realFigures)
+            return f.resultat_test(test);
         const auto it = results.find(test);
         return it == results.end() ? defaultResult : it->second;
     }
     QString texte_actuel(figures::FigureControl& f) override {
         calls.push_back({index(f), QStringLiteral("texte_actuel"), QString()});
-        return QStringLiteral("texte %1").arg(index(f));
+        return realFigures ? f.texte_actuel() : QStringLiteral("texte %1").arg(index(f));
     }
     void recharger_texte(figures::FigureControl& f, const QString& text) override {
         calls.push_back({index(f), QStringLiteral("recharger_texte"), text});
+        if (realFigures)
+            f.recharger_texte(text);
     }
     double valeur_reelle(figures::FigureControl& f, const QString& name) override {
         calls.push_back({index(f), QStringLiteral("valeur_reelle"), name});
+        if (realFigures)
+            return f.valeur_reelle(name);
         const auto it = values.find(name);
         return it == values.end() ? 0.0 : it->second;
     }
@@ -75,7 +85,7 @@ public:
 
 private:
     int index(figures::FigureControl& f) {
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= form_.flow().nombre(); ++n) {
             if (&form_.Figure(n) == &f)
                 return n;
         }
@@ -97,19 +107,20 @@ inline std::ostream& operator<<(std::ostream& os, const Written& w) {
 }
 
 // Records the texts handed to the typesetters, and what the window looked like at that moment.
-class RecordingWriter : public activities::WritingObserver {
+class RecordingWriter {
 public:
     std::vector<Written> texts;
     std::vector<float> doncPenY;
     std::function<void()> onWrite;
     Form1* form = nullptr;
 
-    void consigneEcrite(const QString& hypo) override {
+    void consigneEcrite(const QString& hypo) {
         texts.push_back({Written::Hypo, hypo, 0});
         if (onWrite)
             onWrite();
     }
-    void resumeEcrit(const QString& conclusion, std::int16_t Reprise) override {
+    // Told before the text is written, with the pen where the text starts.
+    void resumeEcrit(const QString& conclusion, std::int16_t Reprise) {
         texts.push_back({Written::Donc, conclusion, Reprise});
         if (form != nullptr)
             doncPenY.push_back(form->PictDonc->CurrentY());
@@ -127,6 +138,31 @@ public:
     }
 };
 
+// The window of the built-in activities, its figures answered by a recorder and the texts it
+// typesets recorded.
+class RecordingForm : public Form1 {
+public:
+    RecordingForm(const platform::Screen& screen, RecordingWriter& writer)
+        : Form1(activities::cahierIntegre(), screen), writer_(writer) {
+        writer_.form = this;
+    }
+
+    RecordingOperations recorder{*this};
+
+    activities::FigureOperations& operations() override { return recorder; }
+    void EcritConsigne(const QString& hypo) override {
+        writer_.consigneEcrite(hypo);
+        Form1::EcritConsigne(hypo);
+    }
+    void EcritRésumé(const QString& conclusion, std::int16_t Reprise) override {
+        writer_.resumeEcrit(conclusion, Reprise);
+        Form1::EcritRésumé(conclusion, Reprise);
+    }
+
+private:
+    RecordingWriter& writer_;
+};
+
 // Makes the window the active one, so that the keyboard focus can go to its controls.
 inline void activate(QWidget& window) {
     QApplication::setActiveWindow(&window);
@@ -141,26 +177,14 @@ protected:
     static constexpr float screenHeight = 11520.0f;
 
     void SetUp() override {
-        platform::setTwipsPerPixelForTests(15.0);
-        platform::setScreenSizeForTests(screenWidth, screenHeight);
-        form = std::make_unique<Form1>();
-        operations = std::make_unique<RecordingOperations>(*form);
-        form->Operations = operations.get();
-        writer.form = form.get();
-        form->Observateur = &writer;
-        form->FinDuProgramme = [this] { ++ends; };
+        form = std::make_unique<RecordingForm>(screen, writer);
+        operations = &form->recorder;
         if (startForm())
             form->Form_Load();
         startup = writer.meaningful();
         operations->calls.clear();
         writer.texts.clear();
         writer.doncPenY.clear();
-    }
-
-    void TearDown() override {
-        form.reset();
-        platform::setScreenSizeForTests(0, 0);
-        platform::setTwipsPerPixelForTests(0);
     }
 
     virtual bool startForm() const { return true; }
@@ -197,12 +221,12 @@ protected:
         writer.doncPenY.clear();
     }
 
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<RecordingOperations> operations;
+    testing_support::FixedScreen screen{screenWidth, screenHeight};
     RecordingWriter writer;
+    std::unique_ptr<RecordingForm> form;
+    RecordingOperations* operations = nullptr;
     // What start-up wrote, before the records were cleared.
     std::vector<Written> startup;
-    int ends = 0;
 };
 
 } // namespace talvinor::testing

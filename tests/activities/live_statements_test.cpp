@@ -120,14 +120,12 @@ TEST_F(LiveStatements, AngleProofsDropTheirConclusionByFourTenthsOfALine) {
         // The pen where the third piece starts, against where the second piece left it.
         const float troisieme = writer.doncPenY[3];
         const std::vector<Written> textes = writer.meaningful();
-        form->Observateur = nullptr;
-        form->EcritRésumé(textes[1].text, 0);
-        form->EcritRésumé(textes[2].text, -1);
+        form->Form1::EcritRésumé(textes[1].text, 0);
+        form->Form1::EcritRésumé(textes[2].text, -1);
         const float apresDeuxieme = form->PictDonc->CurrentY();
         const float marche = n == 9 ? 0.4f * form->PictDonc->TextHeight(u"|"_qs) : 0.0f;
         EXPECT_FLOAT_EQ(troisieme, apresDeuxieme + marche) << n;
         EXPECT_GT(form->PictDonc->TextHeight(u"|"_qs), 0.0f);
-        form->Observateur = &writer;
         clearRecords();
     }
 }

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "activities/catalogue.h"
 #include "form_fixture.h"
 
 #include <QMetaObject>
@@ -41,7 +40,7 @@ TEST_F(Nesting, AClickDuringALoadingRunsAWholeSwitchAndTheOuterOneAgrees) {
     expectShown(8);
     const std::vector<Written> textes = writer.meaningful();
     ASSERT_FALSE(textes.empty());
-    EXPECT_EQ(textes.back().text, activities::activite(8).consigne);
+    EXPECT_EQ(textes.back().text, QString::fromStdU16String(form->flow().activite(8).consigne));
     EXPECT_EQ(form->CmdTest->Caption(), u"Tester le dessin"_qs);
     EXPECT_FALSE(form->CmdTest->isHidden());
     EXPECT_EQ(form->Figure(5).Tag, u"Tester le dessin"_qs);
@@ -70,7 +69,7 @@ TEST_F(Nesting, ATickAndAClickDuringTheLoadingOfASolvedLiveActivity) {
     EXPECT_EQ(form->Timer1->Interval(), 0);
     const std::vector<Written> textes = writer.meaningful();
     ASSERT_FALSE(textes.empty());
-    EXPECT_EQ(textes.back(), (Written{Written::Hypo, activities::activite(9).consigne, 0}));
+    EXPECT_EQ(textes.back(), (Written{Written::Hypo, QString::fromStdU16String(form->flow().activite(9).consigne), 0}));
     EXPECT_EQ(form->CmdTest->Caption(), u"Avoir le résumé"_qs);
     // The tick came after the loading's own first call, with the same measure: nothing redrawn.
     int sommesDe3 = 0;
@@ -100,7 +99,7 @@ TEST_F(Nesting, AResizeDuringALoadingLoadsTheSameActivityAgain) {
     const std::vector<Written> textes = writer.meaningful();
     ASSERT_GE(textes.size(), 2u);
     for (const Written& w : textes)
-        EXPECT_EQ(w.text, activities::activite(11).consigne);
+        EXPECT_EQ(w.text, QString::fromStdU16String(form->flow().activite(11).consigne));
     EXPECT_FALSE(form->CmdTest->isHidden());
 }
 

@@ -2,7 +2,6 @@
 // The fifteen activities done on the real figures, through the window's own handlers and the
 // pupil's mouse: a failed check, then the drawing made right, the proof and the finished figure.
 #include "../support/paint_counter.h"
-#include "activities/catalogue.h"
 #include "activities/number_text.h"
 #include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tools.h"
@@ -20,7 +19,6 @@
 namespace talvinor::testing {
 namespace {
 
-using activities::activite;
 
 std::optional<geometry::Vec2> placeOf(const figures::FigureControl& f, const char* name) {
     const auto item = f.engineFigure().item(name);
@@ -119,7 +117,7 @@ class RealFigures : public FormTest, public ::testing::WithParamInterface<Doing>
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        form->Operations = &activities::directFigureOperations();
+        operations->realFigures = true;
     }
     void doRight(const Doing& d) {
         figures::FigureControl& f = form->Figure(d.activite);
@@ -157,11 +155,11 @@ protected:
 TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
     const Doing& d = GetParam();
     const int n = d.activite;
-    const auto& a = activite(static_cast<std::int16_t>(n));
+    const activities::Activite& a = form->flow().activite(n);
     selectActivity(n);
     const std::vector<Written> depart = n == 1 ? startup : writer.meaningful();
     ASSERT_FALSE(depart.empty());
-    EXPECT_EQ(depart.back().text, a.consigne);
+    EXPECT_EQ(depart.back().text, QString::fromStdU16String(a.consigne));
 
     if (!a.observation) {
         clickTest();
@@ -180,11 +178,12 @@ TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
     EXPECT_TRUE(form->CmdTest->isHidden());
     const std::vector<Written> textes = writer.meaningful();
     ASSERT_EQ(textes.size(), 4u);
-    if (!a.mesureVivante) {
-        EXPECT_EQ(textes[0].text, a.si);
-        EXPECT_EQ(textes[1].text, a.alors);
-        EXPECT_EQ(textes[2].text, a.donc);
-        EXPECT_EQ(textes[3].text, a.hypothese);
+    if (!a.mesure) {
+        const activities::TextesResolus t = activities::textesResolus(a);
+        EXPECT_EQ(textes[0].text, t.si);
+        EXPECT_EQ(textes[1].text, t.alors);
+        EXPECT_EQ(textes[2].text, t.donc);
+        EXPECT_EQ(textes[3].text, t.hypothese);
     } else {
         EXPECT_TRUE(textes[0].text.startsWith(u"On sait que"_qs));
         EXPECT_TRUE(textes[3].text.startsWith(u"Donc"_qs));

@@ -27,7 +27,7 @@ class TouchWindow : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        form->Operations = &activities::directFigureOperations();
+        operations->realFigures = true;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../activities/form_fixture.h"
-#include "activities/catalogue.h"
 
 #include <QApplication>
 
@@ -42,7 +41,7 @@ TEST_F(FormLoad, LaysOutAndLoadsOnTheWidthChangeBeforeTheWindowIsShown) {
     EXPECT_EQ(form->ExoAffiche, 1);
     EXPECT_EQ(form->DerniereMesure, -1.0);
     EXPECT_EQ(form->Timer1->Interval(), 0);
-    EXPECT_EQ(writer.meaningful().back().text, activities::activite(1).consigne);
+    EXPECT_EQ(writer.meaningful().back().text, QString::fromStdU16String(form->flow().activite(1).consigne));
     EXPECT_EQ(form->CmdTest->Caption(), u"Tester le dessin"_qs);
     EXPECT_FALSE(form->CmdTest->isHidden());
 }
@@ -89,22 +88,15 @@ TEST_F(FormQuit, NoFigureIsHiddenBeforeQuitAndQuitHidesThemAllThenEnds) {
     selectActivity(3);
     clickTest();
     ASSERT_EQ(form->Timer1->Interval(), 400);
-    bool figuresCachees = false;
-    form->FinDuProgramme = [&] {
-        ++ends;
-        figuresCachees = true;
-        for (int i = 1; i <= 15; ++i)
-            figuresCachees =
-                figuresCachees && !form->Figure(i).Visible() && !form->Figure(i).isVisible();
-    };
     click(*form->CommandFin);
-    EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(figuresCachees);
+    EXPECT_FALSE(form->isVisible());
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_TRUE(!form->Figure(i).Visible() && !form->Figure(i).isVisible()) << i;
 }
 
 TEST_F(FormQuit, ClosingTheWindowFromOutsideEndsTheSameWay) {
     ASSERT_TRUE(form->close());
-    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(form->isVisible());
     for (int i = 1; i <= 15; ++i)
         EXPECT_FALSE(form->Figure(i).Visible()) << i;
 }

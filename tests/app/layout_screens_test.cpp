@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
-#include "platform/screen_size.h"
-#include "platform/twips.h"
+#include "support/fixed_screen.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -36,18 +36,9 @@ Box boxOf(const char* name, const Control& c) {
 class ScreenLayoutTest : public testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
-        platform::setTwipsPerPixelForTests(15.0);
-        platform::setScreenSizeForTests(float(GetParam().widthPixels * 15),
-                                        float(GetParam().heightPixels * 15));
-        form = std::make_unique<Form1>();
-        form->FinDuProgramme = [] {};
+        form = std::make_unique<Form1>(activities::cahierIntegre(), screen);
         form->Form_Load();
         QApplication::processEvents();
-    }
-    void TearDown() override {
-        form.reset();
-        platform::setScreenSizeForTests(0.0f, 0.0f);
-        platform::setTwipsPerPixelForTests(0.0);
     }
 
     std::vector<Box> shownParts() const {
@@ -61,6 +52,8 @@ protected:
         return parts;
     }
 
+    testing_support::FixedScreen screen{float(GetParam().widthPixels * 15),
+                                        float(GetParam().heightPixels * 15)};
     std::unique_ptr<Form1> form;
 };
 
@@ -68,8 +61,8 @@ TEST_P(ScreenLayoutTest, WindowFillsTheScreenLess15Twips) {
     const platform::WindowFrame& f = *form->Fenetre;
     EXPECT_EQ(f.Left(), 0.0f);
     EXPECT_EQ(f.Top(), 0.0f);
-    EXPECT_LE(f.Width(), platform::screenWidthTwips());
-    EXPECT_LE(f.Height() + 15, platform::screenHeightTwips());
+    EXPECT_LE(f.Width(), screen.widthTwips());
+    EXPECT_LE(f.Height() + 15, screen.heightTwips());
     const float ratio = (f.Height() + 15) / f.Width();
     EXPECT_GE(ratio, 9.0f / 16.0f - 1e-6f);
     EXPECT_LE(ratio, 0.75f + 1e-6f);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "activities/writing_observer.h"
+#include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
 #include "platform/fonts.h"
-#include "platform/screen_size.h"
-#include "platform/twips.h"
+#include "support/fixed_screen.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -17,10 +16,18 @@ namespace {
 using platform::WindowFrame;
 
 // Counts the loadings: every one writes the instruction or the proof.
-struct LoadingCounter : activities::WritingObserver {
+class CountingForm : public Form1 {
+public:
+    using Form1::Form1;
     int writings = 0;
-    void consigneEcrite(const QString&) override { ++writings; }
-    void resumeEcrit(const QString&, std::int16_t) override { ++writings; }
+    void EcritConsigne(const QString& hypo) override {
+        ++writings;
+        Form1::EcritConsigne(hypo);
+    }
+    void EcritRésumé(const QString& conclusion, std::int16_t Reprise) override {
+        ++writings;
+        Form1::EcritRésumé(conclusion, Reprise);
+    }
 };
 
 struct Rect {
@@ -31,17 +38,10 @@ struct Rect {
 // area. The window is placed with FormPrete 0, then the case decides whether the layout may run.
 class LayoutFixture : public testing::Test {
 protected:
-    void SetUp() override { platform::setTwipsPerPixelForTests(15.0); }
-    void TearDown() override {
-        form.reset();
-        platform::setScreenSizeForTests(0.0f, 0.0f);
-        platform::setTwipsPerPixelForTests(0.0);
-    }
-
     Form1& makeForm(float screenWidth, float screenHeight) {
-        platform::setScreenSizeForTests(screenWidth, screenHeight);
-        form = std::make_unique<Form1>();
-        form->Observateur = &counter;
+        form.reset();
+        screen = std::make_unique<testing_support::FixedScreen>(screenWidth, screenHeight);
+        form = std::make_unique<CountingForm>(activities::cahierIntegre(), *screen);
         return *form;
     }
 
@@ -57,8 +57,8 @@ protected:
         return {f.Left(), f.Top(), f.Width(), f.Height()};
     }
 
-    std::unique_ptr<Form1> form;
-    LoadingCounter counter;
+    std::unique_ptr<testing_support::FixedScreen> screen;
+    std::unique_ptr<CountingForm> form;
 };
 
 struct WindowCase {
@@ -83,7 +83,7 @@ TEST_P(WindowCorrectionTest, EndsAtTheExpectedRectangle) {
     makeForm(c.screenWidth, c.screenHeight);
     place(c.start, c.state);
     form->FormPrete = c.formPrete;
-    counter.writings = 0;
+    form->writings = 0;
 
     form->Form_Resize();
 
@@ -92,7 +92,7 @@ TEST_P(WindowCorrectionTest, EndsAtTheExpectedRectangle) {
     EXPECT_EQ(r.top, c.expected.top);
     EXPECT_EQ(r.width, c.expected.width);
     EXPECT_EQ(r.height, c.expected.height);
-    EXPECT_EQ(counter.writings > 0, c.reloads);
+    EXPECT_EQ(form->writings > 0, c.reloads);
     EXPECT_EQ(form->Fenetre->WindowState(), c.state);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
-#include "platform/screen_size.h"
-#include "platform/twips.h"
+#include "support/fixed_screen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,17 +21,11 @@ constexpr float H = 11520;
 class WindowButtonsTest : public testing::Test {
 protected:
     void SetUp() override {
-        platform::setTwipsPerPixelForTests(15.0);
-        platform::setScreenSizeForTests(W, H);
-        form = std::make_unique<Form1>();
+        form = std::make_unique<Form1>(activities::cahierIntegre(), screen);
         form->FormPrete = 0;
     }
-    void TearDown() override {
-        form.reset();
-        platform::setScreenSizeForTests(0.0f, 0.0f);
-        platform::setTwipsPerPixelForTests(0.0);
-    }
 
+    testing_support::FixedScreen screen{W, H};
     std::unique_ptr<Form1> form;
 };
 

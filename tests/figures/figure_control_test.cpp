@@ -96,10 +96,8 @@ TEST(FigureControl, AtAFractionalScaleTheLastPixelsAreCoveredWhole) {
 }
 
 TEST(FigureControl, MovesInTwipsAndFitsTheFigureAgain) {
-    platform::setTwipsPerPixelForTests(15.0);
     auto control = testing_support::loadedFigure(1, QSize(300, 200));
     if (!control) {
-        platform::setTwipsPerPixelForTests(0.0);
         GTEST_SKIP() << "figure 1 not available yet";
     }
     const double before = control->view().scale;
@@ -107,7 +105,6 @@ TEST(FigureControl, MovesInTwipsAndFitsTheFigureAgain) {
     EXPECT_EQ(control->geometry(), QRect(10, 20, 600, 400));
     EXPECT_EQ(control->Width(), 9000.0f);
     EXPECT_NEAR(control->view().scale, 2.0 * before, 0.05 * before);
-    platform::setTwipsPerPixelForTests(0.0);
 }
 
 TEST(FigureControl, TheTextKeepsItsAccentsBothWays) {

@@ -61,7 +61,6 @@ const Proof proofs[] = {
 // These texts carry no mark-up that prints other than itself, so the printed characters are the
 // text's own, CRs left out.
 TEST(NoBreakSpace, KeepsTheJoinedWordsOnOneLineAtEveryPanelWidth) {
-    platform::setTwipsPerPixelForTests(15.0);
     for (const Proof& proof : proofs) {
         const QString printed = QString(proof.si + proof.alors + proof.donc).remove(u'\r');
         for (float width = 4500.0f; width <= 9000.0f; width += 75.0f) {
@@ -81,7 +80,6 @@ TEST(NoBreakSpace, KeepsTheJoinedWordsOnOneLineAtEveryPanelWidth) {
             }
         }
     }
-    platform::setTwipsPerPixelForTests(0.0);
 }
 
 } // namespace

@@ -22,13 +22,11 @@ int pixels(float twips) {
 class PictureBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::setTwipsPerPixelForTests(twipsPerPixel);
         box.setBackColor(paper);
         box.setForeColor(ink);
         box.setFontSize(12.0);
         box.Move(0, 0, 6375, 990);
     }
-    void TearDown() override { platform::setTwipsPerPixelForTests(0.0); }
 
     // Pixels of the box as its paint event shows it, inside a rectangle given in twips, that
     // differ from the back colour.

@@ -89,14 +89,12 @@ TEST(VbFrame, MovesOverAChildLabelAreTheLabels) {
 }
 
 TEST(VbFrame, ChildrenArePlacedInTwipsFromTheFrame) {
-    setTwipsPerPixelForTests(15.0);
     VbFrame frame;
     frame.Move(1500, 150, 3000, 1500);
     VbLabel label(&frame);
     label.Move(150, 300, 450, 300);
     EXPECT_EQ(label.geometry(), QRect(10, 20, 30, 20));
     EXPECT_EQ(frame.geometry(), QRect(100, 10, 200, 100));
-    setTwipsPerPixelForTests(0.0);
 }
 
 } // namespace

@@ -9,11 +9,7 @@
 namespace talvinor::platform {
 namespace {
 
-class WindowFrameTest : public testing::Test {
-protected:
-    void SetUp() override { setTwipsPerPixelForTests(15.0); }
-    void TearDown() override { setTwipsPerPixelForTests(0.0); }
-};
+using WindowFrameTest = testing::Test;
 
 TEST_F(WindowFrameTest, ValuesSetReadBackExactly) {
     QWidget window;

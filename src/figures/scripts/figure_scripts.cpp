@@ -8,13 +8,18 @@ struct Entry {
     const char* bytes;
     std::size_t size;
 };
-extern const Entry entries[15];
+extern const Entry entries[];
+extern const std::size_t count;
 } // namespace talvinor::scripts::data
 
 namespace talvinor::scripts {
 
+int figureCount() {
+    return static_cast<int>(data::count);
+}
+
 std::string_view figureScript(int n) {
-    if (n < 1 || n > 15)
+    if (n < 1 || n > figureCount())
         return {};
     const auto& e = data::entries[n - 1];
     return {e.bytes, e.size};

@@ -5,7 +5,11 @@
 
 namespace talvinor::scripts {
 
-// The embedded script of figure n (1 to 15) as UTF-8 with CR LF line ends; empty for any other n.
+// How many scripts are embedded: figure1.txt to figureN.txt.
+int figureCount();
+
+// The embedded script of figure n (1 to figureCount()) as UTF-8 with CR LF line ends; empty for
+// any other n.
 std::string_view figureScript(int n);
 
 } // namespace talvinor::scripts

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "activities/writing_observer.h"
+// The window's two typesetters: the instruction panel's and the proof panel's.
 #include "app/form1.h"
 #include "notation/proof_writer.h"
 #include "notation/typesetter.h"
@@ -7,14 +7,10 @@
 namespace talvinor {
 
 void Form1::EcritConsigne(const QString& hypo) {
-    if (Observateur != nullptr)
-        Observateur->consigneEcrite(hypo);
     notation::EcritConsigne(*PictHypo, hypo);
 }
 
 void Form1::EcritRésumé(const QString& conclusion, std::int16_t Reprise) {
-    if (Observateur != nullptr)
-        Observateur->resumeEcrit(conclusion, Reprise);
     notation::EcritRésumé(*PictDonc, conclusion, Reprise);
 }
 
