@@ -135,6 +135,16 @@ private:
     double valeur_reelle(figures::FigureControl& figure, const QString& name) override;
 
     void buildControls();
+    // The steps of the layout (src/app/form_resize.cpp).
+    struct PoliceDesPanneaux {
+        double taille;  // the fitted size of both panels
+        float largeur; // 66 letters "A" at that size
+    };
+    void GardeLaFenetreDansSesProportions();
+    PoliceDesPanneaux AjusteLaPoliceDesPanneaux(float k);
+    void PlaceLesBoutonsDeTitre(float k);
+    void PlaceLesControles(float k, const PoliceDesPanneaux& police);
+    void DessineLeLogo(float k);
     // Names the window's controls for assistive technology, in French: each figure « Figure de
     // l'activité N », the focus holder and the two text panels, and the palette
     // (src/app/window_accessibility.cpp). The window buttons name themselves by their signs and

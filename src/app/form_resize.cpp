@@ -35,56 +35,62 @@ void Form1::Form_Resize() {
     platform::WindowFrame& fenetre = *Fenetre;
     if (fenetre.WindowState() == platform::WindowFrame::Minimised || FormPrete == 0)
         return;
-
-    const float ecranLargeur = ecran_.widthTwips();
-    const float ecranHauteur = ecran_.heightTwips();
-
-    // A normal window is kept on the screen and between 9/16 and 3/4 in height to width. Each
-    // test reads the window afresh: a change may have run this handler again in between.
-    if (fenetre.WindowState() == platform::WindowFrame::Normal) {
-        if (fenetre.Width() > ecranLargeur)
-            fenetre.setWidth(ecranLargeur);
-        if (fenetre.Height() > sng(ecranHauteur - 15.0))
-            fenetre.setHeight(sng(ecranHauteur - 15.0));
-        if (fenetre.Height() < 3785.0f)
-            fenetre.setHeight(3785.0f);
-        if (fenetre.Width() < 5600.0f)
-            fenetre.setWidth(5600.0f);
-        if (sng(0.75 * fenetre.Width()) < sng(fenetre.Height() + 15.0))
-            fenetre.setHeight(sng(0.75 * fenetre.Width() - 15.0));
-        if (sng(9.0 / 16.0 * fenetre.Width()) > sng(fenetre.Height() + 15.0))
-            fenetre.setWidth(sng((fenetre.Height() + 15.0) * 16.0 / 9.0));
-        keepWindowOnScreen(fenetre, ecranLargeur, ecranHauteur);
-    }
+    if (fenetre.WindowState() == platform::WindowFrame::Normal)
+        GardeLaFenetreDansSesProportions();
 
     const float parHauteur = sng((fenetre.Height() + 15.0) / 7200.0);
     const float parLargeur = sng(fenetre.Width() / 8400.0);
     const float k = parHauteur <= parLargeur ? parHauteur : parLargeur;
-    const float largeurInterne = fenetre.ScaleWidth();
-    const float hauteurInterne = fenetre.ScaleHeight();
+    const PoliceDesPanneaux police = AjusteLaPoliceDesPanneaux(k);
+    PlaceLesControles(k, police);
+    DessineLeLogo(k);
+    ChargeExo();
+}
 
-    // The panels' font: the largest multiple of 0.75 point, one step under what k suggests, at
-    // which 66 letters fit beside the palette and 28.75 lines fit in the height.
-    double fs = Int(12.0 * k) * 0.75;
-    float w = 0.0f;
-    float h = 0.0f;
+void Form1::GardeLaFenetreDansSesProportions() {
+    // A normal window is kept on the screen and between 9/16 and 3/4 in height to width. Each
+    // test reads the window afresh: a change may have run the resize handler again in between.
+    platform::WindowFrame& fenetre = *Fenetre;
+    const float ecranLargeur = ecran_.widthTwips();
+    const float ecranHauteur = ecran_.heightTwips();
+    if (fenetre.Width() > ecranLargeur)
+        fenetre.setWidth(ecranLargeur);
+    if (fenetre.Height() > sng(ecranHauteur - 15.0))
+        fenetre.setHeight(sng(ecranHauteur - 15.0));
+    if (fenetre.Height() < 3785.0f)
+        fenetre.setHeight(3785.0f);
+    if (fenetre.Width() < 5600.0f)
+        fenetre.setWidth(5600.0f);
+    if (sng(0.75 * fenetre.Width()) < sng(fenetre.Height() + 15.0))
+        fenetre.setHeight(sng(0.75 * fenetre.Width() - 15.0));
+    if (sng(9.0 / 16.0 * fenetre.Width()) > sng(fenetre.Height() + 15.0))
+        fenetre.setWidth(sng((fenetre.Height() + 15.0) * 16.0 / 9.0));
+    keepWindowOnScreen(fenetre, ecranLargeur, ecranHauteur);
+}
+
+Form1::PoliceDesPanneaux Form1::AjusteLaPoliceDesPanneaux(float k) {
+    // The largest multiple of 0.75 point, one step under what k suggests, at which 66 letters fit
+    // beside the palette and 28.75 lines fit in the height.
+    const float largeurInterne = Fenetre->ScaleWidth();
+    const float hauteurInterne = Fenetre->ScaleHeight();
+    PoliceDesPanneaux police{Int(12.0 * k) * 0.75, 0.0f};
     bool tient = false;
     do {
-        fs -= 0.75;
-        PictHypo->setFontSize(fs);
-        w = PictHypo->TextWidth(soixanteSixA);
-        h = PictHypo->TextHeight(QStringLiteral("A"));
-        tient = sng(largeurInterne - 210.0 * k) > sng(1440.0 * k + w) &&
+        police.taille -= 0.75;
+        PictHypo->setFontSize(police.taille);
+        police.largeur = PictHypo->TextWidth(soixanteSixA);
+        const float h = PictHypo->TextHeight(QStringLiteral("A"));
+        tient = sng(largeurInterne - 210.0 * k) > sng(1440.0 * k + police.largeur) &&
                 sng(270.0 * k + 28.75 * h) < hauteurInterne;
-    } while (!tient && fs > plusPetiteTaille);
+    } while (!tient && police.taille > plusPetiteTaille);
+    return police;
+}
 
-    Frame1->setFontSize(Int(36.0 * k) * 0.15);
-    Frame1->Move(120.0f * k, 30.0f * k, 1440.0f * k, 1665.0f * k);
-
+void Form1::PlaceLesBoutonsDeTitre(float k) {
     CommandFin->setFontSize(Int(30.0 * k) * 0.15);
     CommandFin->setWidth(144.0f * k);
     CommandFin->setHeight(135.0f * k);
-    CommandFin->setLeft(sng(double(largeurInterne) - CommandFin->Width() - 15.0));
+    CommandFin->setLeft(sng(double(Fenetre->ScaleWidth()) - CommandFin->Width() - 15.0));
 
     CommandAgrandir->setFontSize(CommandFin->FontSize());
     CommandAgrandir->setWidth(CommandFin->Width());
@@ -96,15 +102,23 @@ void Form1::Form_Resize() {
     CommandRéduire->setWidth(CommandFin->Width());
     CommandRéduire->setHeight(CommandFin->Height());
     CommandRéduire->setLeft(sng(double(CommandAgrandir->Left()) - CommandRéduire->Width()));
+}
 
-    PictDonc->setFontSize(fs);
+void Form1::PlaceLesControles(float k, const PoliceDesPanneaux& police) {
+    const float largeurInterne = Fenetre->ScaleWidth();
+    const float hauteurInterne = Fenetre->ScaleHeight();
+    Frame1->setFontSize(Int(36.0 * k) * 0.15);
+    Frame1->Move(120.0f * k, 30.0f * k, 1440.0f * k, 1665.0f * k);
+    PlaceLesBoutonsDeTitre(k);
+
+    PictDonc->setFontSize(police.taille);
     PictDonc->setHeight(sng(6.25 * PictDonc->TextHeight(QStringLiteral("A"))));
     PictHypo->setHeight(sng(3.5 * PictHypo->TextHeight(QStringLiteral("A"))));
     figures::FigureControl& figure = Figure(1);
     figure.setHeight(sng(19.0 * PictHypo->TextHeight(QStringLiteral("A"))));
 
     PictHypo->setTop(135.0f * k);
-    PictHypo->setWidth(w);
+    PictHypo->setWidth(police.largeur);
     PictHypo->setLeft(
         sng((double(Frame1->Left()) + Frame1->Width() + largeurInterne - PictHypo->Width()) / 2.0));
 
@@ -120,7 +134,7 @@ void Form1::Form_Resize() {
     else
         figure.setLeft(sng(double(largeurInterne) - 90.0 - figure.Width()));
 
-    CmdTest->setFontSize(Int(6.0 * fs) * 0.15);
+    CmdTest->setFontSize(Int(6.0 * police.taille) * 0.15);
     CmdTest->setTop(sng(double(figure.Top()) + figure.Height() + 300.0 * k));
     CmdTest->setWidth(2715.0f * k);
     CmdTest->setHeight(300.0f * k);
@@ -146,8 +160,10 @@ void Form1::Form_Resize() {
     PictLogo->setTop(
         sng(PictDonc->Top() + (double(PictDonc->Height()) - PictLogo->Height()) / 2.0));
     PictLogo->setLeft(sng((double(Frame1->Left()) + Frame1->Width() - PictLogo->Width()) / 2.0));
+}
 
-    // The logo: two polylines on a grid of sixths of the box's width, then the credit.
+void Form1::DessineLeLogo(float k) {
+    // Two polylines on a grid of sixths of the box's width, then the credit.
     PictLogo->setDrawWidth(1);
     PictLogo->setAutoRedraw(true);
     PictLogo->Cls();
@@ -169,8 +185,6 @@ void Form1::Form_Resize() {
         sng(PictLogo->ScaleWidth() / 2.0 - PictLogo->TextWidth(creditSansBlancs) / 2.0));
     PictLogo->Print(creditLogo);
     PictLogo->setAutoRedraw(false);
-
-    ChargeExo();
 }
 
 } // namespace talvinor

@@ -19,8 +19,7 @@ using activities::ecritPdf;
 class ActivityPdf : public FormTest {
 protected:
     void SetUp() override {
-        if (!PdfReading::available())
-            GTEST_SKIP() << "poppler-utils missing: run the set-up";
+        ASSERT_TRUE(PdfReading::available()) << "poppler-utils missing: run the set-up";
         FormTest::SetUp();
         ASSERT_TRUE(folder.isValid());
     }

@@ -335,8 +335,8 @@ class FigureSideTest : public LayoutFixture, public testing::WithParamInterface<
 
 TEST_P(FigureSideTest, FigureFollowsThePanelOrTheRightEdge) {
     const QString family = QString::fromLatin1(GetParam().family);
-    if (!QFontDatabase::hasFamily(platform::substituteFamily(family)))
-        GTEST_SKIP() << "font not installed";
+    ASSERT_TRUE(QFontDatabase::hasFamily(platform::substituteFamily(family)))
+        << family.toStdString() << " is not installed: run the set-up";
     makeForm(28800, 16200);
     place({0, 0, 28800, 16185}, WindowFrame::Normal);
     form->PictHypo->setFontName(family);

@@ -36,9 +36,24 @@ TEST(Events, ProcessPendingEventsOnceRunsWhatIsWaiting) {
     EXPECT_EQ(handled, 2);
 }
 
-TEST(Events, ProcessPendingEventsOnceReturnsWithNothingWaiting) {
+// A handler that posts more work does not keep the round going: what it posts waits for the
+// next round, so a loading that lets events run always comes back.
+TEST(Events, ProcessPendingEventsOnceLeavesWhatIsPostedMeanwhileForLater) {
+    int first = 0;
+    int second = 0;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            ++first;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [&second] { ++second; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     processPendingEventsOnce();
-    SUCCEED();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    processPendingEventsOnce();
+    EXPECT_EQ(second, 1);
 }
 
 } // namespace
