@@ -81,10 +81,12 @@ cmp -s "$root/usr/share/doc/talvinor/copyright" "$source_dir/debian/copyright" |
 grep -q "<release version=\"$upstream\"" "$root/usr/share/metainfo/org.talvinor.Talvinor.metainfo.xml" ||
     fail "the metainfo has no release $upstream"
 
-# lintian has nothing to say, at any level: no hardening tag, no man page warning. The package
-# is not uploaded to Debian, so its first changelog entry closes no bug.
+# lintian has nothing to say, at any level: no hardening tag, no man page warning. Left out: the
+# package is not uploaded to Debian, so its first changelog entry closes no bug; lintian's
+# speller knows English words only, and the man page is in French.
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-    --suppress-tags initial-upload-closes-no-bugs "$deb" 2>&1 | tee "$work/lintian.log"
+    --suppress-tags initial-upload-closes-no-bugs,typo-in-manual-page "$deb" 2>&1 |
+    tee "$work/lintian.log"
 ((PIPESTATUS[0] == 0)) || fail "lintian reports tags"
 
 # run ARGUMENT...: the packaged program's status, standard output and error, in three files;
