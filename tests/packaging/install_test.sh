@@ -25,7 +25,7 @@ same_files <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL
 
 id=org.talvinor.Talvinor
 icons=$prefix/share/icons/hicolor
-for png in "$icons"/*/apps/$id.png; do
+for png in "$icons"/*/apps/"$id".png; do
     folder=$(basename "$(dirname "$(dirname "$png")")")
     read -r size alpha < <("$convert" "$png" -format '%wx%h %[fx:p{0,0}.a]\n' info:)
     [[ "$size" == "$folder" ]] || fail "the icon in $folder is $size"
