@@ -11,6 +11,7 @@ namespace talvinor {
 
 namespace {
 
+constexpr int failedWriteStatus = 1;
 constexpr int badArgumentStatus = 2;
 
 // An argument quoted back as it came, but for the control bytes, which would act on the
@@ -48,12 +49,19 @@ std::optional<int> answerCommandLine(std::span<char* const> arguments, std::ostr
                "--help\u00A0»\n";
         return badArgumentStatus;
     }
-    if (std::string_view(arguments.front()) == "--version")
+    const bool version = std::string_view(arguments.front()) == "--version";
+    if (version)
         out << "Talvinor " << programVersion()
             << ", logiciel libre sous licence GPL version 3 ou ultérieure\n";
     else
         out << "Utilisation\u00A0: talvinor ouvre la fenêtre des activités, talvinor --version "
                "affiche la version, talvinor --help cette aide\n";
+    // A full disk often shows only when the buffered answer is flushed.
+    if (!out.flush()) {
+        err << "talvinor\u00A0: " << (version ? "la version" : "l'aide")
+            << " n'a pas pu être écrite sur la sortie standard\n";
+        return failedWriteStatus;
+    }
     return 0;
 }
 

@@ -8,8 +8,9 @@
 namespace talvinor {
 
 // The program takes no argument but --version and --help, each alone. Returns nothing when
-// there is no argument and the window is to open; otherwise the exit status, after the answer
-// on `out` (0) or a diagnostic on `err` (2).
+// there is no argument and the window is to open; otherwise the exit status: 0 after the answer
+// on `out`, 1 when the answer could not be written to `out`, 2 for a refused argument (both with
+// a diagnostic on `err`).
 std::optional<int> answerCommandLine(std::span<char* const> arguments, std::ostream& out,
                                      std::ostream& err);
 

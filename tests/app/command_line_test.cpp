@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,40 @@ TEST(CommandLine, VersionAndHelpAnswerOneLineEach) {
     EXPECT_EQ(help.out, "Utilisation\u00A0: talvinor ouvre la fenêtre des activités, talvinor "
                         "--version affiche la version, talvinor --help cette aide\n");
     EXPECT_EQ(help.err, "");
+}
+
+// An output that takes nothing: it refuses each character, or, like a buffered file on a full
+// disk, takes them all and fails when flushed.
+class FailingOutput : public std::streambuf {
+public:
+    explicit FailingOutput(bool failsWhenFlushed) : failsWhenFlushed_(failsWhenFlushed) {}
+
+private:
+    int_type overflow(int_type c) override {
+        return failsWhenFlushed_ ? traits_type::not_eof(c) : traits_type::eof();
+    }
+    int sync() override { return -1; }
+
+    bool failsWhenFlushed_;
+};
+
+TEST(CommandLine, AnswerThatCannotBeWrittenIsReportedWithStatusOne) {
+    const struct {
+        std::string option, diagnostic;
+    } answers[] = {{"--version", "la version"}, {"--help", "l'aide"}};
+    for (const auto& [option, diagnostic] : answers) {
+        for (const bool failsWhenFlushed : {false, true}) {
+            SCOPED_TRACE(option + (failsWhenFlushed ? ", fails when flushed" : ", refuses"));
+            std::string argument = option;
+            char* const argv[] = {argument.data()};
+            FailingOutput output(failsWhenFlushed);
+            std::ostream out(&output);
+            std::ostringstream err;
+            EXPECT_EQ(answerCommandLine(argv, out, err), 1);
+            EXPECT_EQ(err.str(), "talvinor\u00A0: " + diagnostic +
+                                     " n'a pas pu être écrite sur la sortie standard\n");
+        }
+    }
 }
 
 struct Refusal {
