@@ -37,7 +37,8 @@ struct Ref {
     Notation notation = Notation::None;
 };
 
-// Each statement form is one construction type; its arguments are object refs and expressions.
+// Each statement form is one construction type; its arguments are object refs and expressions,
+// declared beside its algorithm (construction_types.h).
 enum class Form {
     Predefined,
     FixedPoint,           // exprs x y
@@ -76,8 +77,9 @@ enum class Form {
     Polygon,              // refs vertices
     Number,               // exprs value
     GeometricAngle,       // refs P Q R
-    VectorAngle,          // exprs u v
+    VectorAngle,          // exprs u v; the last form
 };
+constexpr std::size_t kFormCount = static_cast<std::size_t>(Form::VectorAngle) + 1;
 
 bool isFree(Form f);
 
