@@ -30,7 +30,7 @@ struct Step {
     Arg arg = Arg::Point;
     // When, Then, BlanksThen: the words. Ends: the opening and closing brackets.
     std::string_view words{};
-    int count = -1; // Points: how many, -1 for any number
+    int count = 0; // names written together: that many points; Points: any number
 };
 
 // The steps of a form, in order.
@@ -42,12 +42,12 @@ public:
             if (s.kind == StepKind::Argument && s.arg >= Arg::Scalar)
                 ++exprs_;
             else if (s.kind == StepKind::Argument)
-                ++refs_;
+                refs_ += s.count > 0 ? static_cast<std::size_t>(s.count) : 1;
         }
     }
     constexpr const Step* begin() const { return steps_.data(); }
     constexpr const Step* end() const { return steps_.data() + size_; }
-    // How many refs and expressions the pattern reads (a run of points counting as one).
+    // How many refs and expressions the pattern reads (a run of any number counting as one).
     constexpr std::size_t refs() const { return refs_; }
     constexpr std::size_t exprs() const { return exprs_; }
 
@@ -102,7 +102,7 @@ constexpr Step ray{StepKind::Argument, Arg::Ends, "[)"};
 constexpr Step notation{StepKind::Argument, Arg::Ends, "()"};
 // Point names written together: any number of them, or three.
 constexpr Step points{StepKind::Argument, Arg::Points};
-constexpr Step threePoints{StepKind::Argument, Arg::Points, {}, 3};
+constexpr Step threePoints{StepKind::Argument, Arg::Point, {}, 3};
 constexpr Step scalar{StepKind::Argument, Arg::Scalar};
 constexpr Step vector{StepKind::Argument, Arg::Vector};
 } // namespace steps

@@ -101,6 +101,8 @@ bool FormReader::argument(const Step& s, Construction& k) {
                                     : typed(e, ExprType::Vector, "vecteur attendu, pas un nombre");
     }
     if (s.arg == Arg::Points)
+        return points(-1, k.refs);
+    if (s.count > 0)
         return points(s.count, k.refs);
     Ref& r = k.refs.emplace_back();
     switch (s.arg) {
