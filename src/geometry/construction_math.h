@@ -31,35 +31,21 @@ inline double norm(Vec2 a) {
 }
 
 inline Value point(Vec2 p) {
-    Value v;
-    v.defined = true;
-    v.p = p;
-    return v;
+    return {.defined = true, .p = p};
 }
 
 inline Value twoPoints(Vec2 p, Vec2 q) {
-    Value v;
-    v.defined = true;
-    v.p = p;
-    v.q = q;
-    return v;
+    return {.defined = true, .p = p, .q = q};
 }
 
 inline Value number(double n) {
-    Value v;
-    v.defined = true;
-    v.number = n;
-    return v;
+    return {.defined = true, .number = n};
 }
 
 inline Value circle(Vec2 c, double r) {
-    Value v;
     if (!(r > kTiny))
-        return v;
-    v.defined = true;
-    v.centre = c;
-    v.radius = r;
-    return v;
+        return {};
+    return {.defined = true, .centre = c, .radius = r};
 }
 
 } // namespace talvinor::geometry::construction

@@ -48,18 +48,12 @@ Value arcCentre(const Args& a) {
 
 Value frameDiagonal(const Args& a) {
     const TwoPoints& e = a.ends;
-    Value v;
-    v.defined = true;
-    v.p = {std::min(e.first.x, e.second.x), std::min(e.first.y, e.second.y)};
-    v.q = {std::max(e.first.x, e.second.x), std::max(e.first.y, e.second.y)};
-    return v;
+    return twoPoints({std::min(e.first.x, e.second.x), std::min(e.first.y, e.second.y)},
+                     {std::max(e.first.x, e.second.x), std::max(e.first.y, e.second.y)});
 }
 
 Value polygon(const Args& a) {
-    Value v;
-    v.defined = true;
-    v.vertices = a.points;
-    return v;
+    return {.defined = true, .vertices = a.points};
 }
 
 using enum Arg;

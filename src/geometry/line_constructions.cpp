@@ -41,10 +41,7 @@ Value bisector(const Args& a) {
 
 Value pointSymmetry(const Args& a) {
     Vec2 o = a.point[0];
-    Value v;
-    v.defined = true;
-    v.affine = {-1, 0, 2 * o.x, 0, -1, 2 * o.y};
-    return v;
+    return {.defined = true, .affine = {-1, 0, 2 * o.x, 0, -1, 2 * o.y}};
 }
 
 Value lineImage(const Args& a) {
