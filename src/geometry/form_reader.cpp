@@ -60,19 +60,24 @@ FormReader::Walk FormReader::walk(const Pattern& pattern, Construction& k) {
     k.refs.reserve(pattern.refs());
     k.exprs.reserve(pattern.exprs());
     for (const Step& s : pattern) {
-        bool here = true;
-        if (s.kind == StepKind::When)
-            here = c_.eat(s.words);
-        else if (s.kind == StepKind::WhenBracket)
-            here = c_.peek() == '(' || c_.peek() == '[';
-        else if (s.kind == StepKind::WhenLineEnd)
-            here = c_.atEnd();
-        else if (!step(s, k))
-            return Walk::Failed;
-        if (!here)
+        bool condition = s.kind == StepKind::When || s.kind == StepKind::WhenBracket ||
+                         s.kind == StepKind::WhenLineEnd;
+        if (condition && !holds(s))
             return Walk::OtherForm;
+        if (!condition && !step(s, k))
+            return Walk::Failed;
     }
     return Walk::Read;
+}
+
+// A condition of the form: its words stand here (and are consumed), a bracket follows, or
+// the line ends.
+bool FormReader::holds(const Step& s) {
+    if (s.kind == StepKind::When)
+        return c_.eat(s.words);
+    if (s.kind == StepKind::WhenBracket)
+        return c_.peek() == '(' || c_.peek() == '[';
+    return c_.atEnd();
 }
 
 bool FormReader::step(const Step& s, Construction& k) {
@@ -89,7 +94,7 @@ bool FormReader::step(const Step& s, Construction& k) {
         return whichOfTwo(k);
     case StepKind::GivenOnly:
         return inMacro_ || c_.fail("objet donné hors d'une macro");
-    default:
+    default: // the conditions, which walk() tests
         return true;
     }
 }

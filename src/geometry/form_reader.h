@@ -40,6 +40,7 @@ public:
 private:
     enum class Walk { Read, OtherForm, Failed };
     Walk walk(const Pattern& pattern, Construction& k);
+    bool holds(const Step& s);
     bool step(const Step& s, Construction& k);
     bool argument(const Step& s, Construction& k);
 
