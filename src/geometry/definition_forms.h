@@ -47,6 +47,7 @@ public:
     }
     constexpr const Step* begin() const { return steps_.data(); }
     constexpr const Step* end() const { return steps_.data() + size_; }
+    constexpr std::size_t size() const { return size_; }
     // How many refs and expressions the pattern reads (a run of any number counting as one).
     constexpr std::size_t refs() const { return refs_; }
     constexpr std::size_t exprs() const { return exprs_; }

@@ -37,7 +37,8 @@ Reading readDirective(LineContext& l) {
         return Reading::NoForm;
     for (auto family : all) {
         for (const Directive& d : family) {
-            if (d.wholeLine ? text != d.words : !l.c.eat(d.words))
+            if (d.words.front() != text.front() ||
+                (d.wholeLine ? text != d.words : !l.c.eat(d.words)))
                 continue;
             return d.apply(l) ? Reading::Read : Reading::Failed;
         }

@@ -32,17 +32,48 @@ constexpr NamedArg kNamedArgs[] = {
     {Arg::Transformation, ObjectKind::Transformation, "transformation"},
 };
 
+// Whether the first `count` steps of both patterns are the same.
+bool sharesSteps(const Pattern& a, const Pattern& b, std::size_t count) {
+    if (count == 0 || a.size() < count || b.size() < count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Step& x = a.begin()[i];
+        const Step& y = b.begin()[i];
+        if (x.kind != y.kind || x.arg != y.arg || x.words != y.words || x.count != y.count)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Reading FormReader::read(std::span<const DefinitionForm> forms, Definition& d) {
     const std::size_t start = c_.pos;
+    // The members of a family share their first steps: what one member read before its own
+    // words failed to stand is not read again by the next.
+    Walked last;
+    const Pattern* lastPattern = nullptr;
+    const char here = c_.peek();
     for (const DefinitionForm& f : forms) {
-        c_.pos = start;
-        clear(d.cons);
-        Walk w = walk(f.pattern, d.cons);
-        if (w == Walk::OtherForm)
+        // Most forms are told apart by the first letter of their words.
+        const Step& first = *f.pattern.begin();
+        if (first.kind == StepKind::When && !first.words.empty() && first.words.front() != here)
             continue;
-        if (w == Walk::Failed)
+        std::size_t from = 0;
+        if (lastPattern && sharesSteps(*lastPattern, f.pattern, last.steps)) {
+            from = last.steps;
+            c_.pos = last.pos;
+        } else {
+            c_.pos = start;
+            clear(d.cons);
+        }
+        Walked w = walk(f.pattern, from, d.cons);
+        if (w.outcome == Walk::OtherForm) {
+            last = w;
+            lastPattern = &f.pattern;
+            continue;
+        }
+        if (w.outcome == Walk::Failed)
             return Reading::Failed;
         if (!f.refusal.empty()) {
             c_.fail(std::string(f.refusal));
@@ -56,18 +87,26 @@ Reading FormReader::read(std::span<const DefinitionForm> forms, Definition& d) {
     return Reading::NoForm;
 }
 
-FormReader::Walk FormReader::walk(const Pattern& pattern, Construction& k) {
-    k.refs.reserve(pattern.refs());
-    k.exprs.reserve(pattern.exprs());
-    for (const Step& s : pattern) {
+FormReader::Walked FormReader::walk(const Pattern& pattern, std::size_t from, Construction& k) {
+    bool reserved = from > 0;
+    for (std::size_t i = from; i < pattern.size(); ++i) {
+        const Step& s = pattern.begin()[i];
         bool condition = s.kind == StepKind::When || s.kind == StepKind::WhenBracket ||
                          s.kind == StepKind::WhenLineEnd;
         if (condition && !holds(s))
-            return Walk::OtherForm;
-        if (!condition && !step(s, k))
-            return Walk::Failed;
+            return {Walk::OtherForm, i, c_.pos};
+        if (condition)
+            continue;
+        // Room for the arguments once the form's first words stand here.
+        if (!reserved) {
+            k.refs.reserve(pattern.refs());
+            k.exprs.reserve(pattern.exprs());
+            reserved = true;
+        }
+        if (!step(s, k))
+            return {Walk::Failed, i, c_.pos};
     }
-    return Walk::Read;
+    return {Walk::Read, pattern.size(), c_.pos};
 }
 
 // A condition of the form: its words stand here (and are consumed), a bracket follows, or

@@ -39,7 +39,13 @@ public:
 
 private:
     enum class Walk { Read, OtherForm, Failed };
-    Walk walk(const Pattern& pattern, Construction& k);
+    // How a walk ended, after how many steps, and where.
+    struct Walked {
+        Walk outcome = Walk::OtherForm;
+        std::size_t steps = 0;
+        std::size_t pos = 0;
+    };
+    Walked walk(const Pattern& pattern, std::size_t from, Construction& k);
     bool holds(const Step& s);
     bool step(const Step& s, Construction& k);
     bool argument(const Step& s, Construction& k);

@@ -105,13 +105,22 @@ bool matchInterface(const FigureModel& m, LineCursor& c, const MacroDef& mac, Bi
     return true;
 }
 
+// The names of the objects private to the application named `name` start with this.
+std::string privatePrefix(std::string_view name) {
+    std::string prefix;
+    prefix.reserve(name.size() + 2);
+    prefix += '#';
+    prefix += name;
+    prefix += '#';
+    return prefix;
+}
+
 // One application under way: what it replaces is saved and what it appends dropped on
 // failure, so the figure stays as it was.
 class Application {
 public:
     Application(FigureModel& m, const MacroDef& mac, std::string_view name, const Binding& b)
-        : m_(m), count_(m.objects.size()), memorised_(m.dir.cm0),
-          prefix_("#" + std::string(name) + "#") {
+        : m_(m), count_(m.objects.size()), memorised_(m.dir.cm0), prefix_(privatePrefix(name)) {
         save(std::string(name));
         for (const auto& real : b.reals)
             save(prefix_ + real.first);
