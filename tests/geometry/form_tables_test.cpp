@@ -133,15 +133,13 @@ const Sample kSamples[] = {
      ObjectKind::Number},
 };
 
-FigureModel baseWith(const char* line) {
-    FigureModel m;
+// The base figure and one more line; the diagnostic of that line, if any.
+std::optional<Diagnostic> baseWith(FigureModel& m, const char* line) {
     ReadState st;
     int n = 0;
     for (const char* l : kBase)
         EXPECT_EQ(applyLine(m, l, ++n, st), std::nullopt) << l;
-    auto d = applyLine(m, line, ++n, st);
-    EXPECT_EQ(d, std::nullopt) << line << " -> " << (d ? d->text() : "");
-    return m;
+    return applyLine(m, line, ++n, st);
 }
 
 FigureModel readBack(const std::string& text) {
@@ -160,7 +158,9 @@ FigureModel readBack(const std::string& text) {
 
 TEST(FormTables, EachFormIsReadEvaluatedAndWrittenBackAsItself) {
     for (const Sample& s : kSamples) {
-        FigureModel m = baseWith(s.line);
+        FigureModel m;
+        auto d = baseWith(m, s.line);
+        EXPECT_EQ(d, std::nullopt) << s.line << " -> " << (d ? d->text() : "");
         int i = m.find(s.name);
         ASSERT_GE(i, 0) << s.line;
         const Object& o = m.objects[static_cast<std::size_t>(i)];
@@ -205,11 +205,7 @@ TEST(FormTables, AFamilyRefusesWhatNoneOfItsFormsReads) {
     };
     for (const Refusal& r : refusals) {
         FigureModel m;
-        ReadState st;
-        int n = 0;
-        for (const char* l : kBase)
-            ASSERT_EQ(applyLine(m, l, ++n, st), std::nullopt) << l;
-        auto d = applyLine(m, r.line, ++n, st);
+        auto d = baseWith(m, r.line);
         ASSERT_TRUE(d) << r.line;
         EXPECT_EQ(d->text(), r.diagnostic);
         EXPECT_LT(m.find("X"), 0);
