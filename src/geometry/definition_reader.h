@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "geometry/form_reader.h"
 #include "geometry/line_cursor.h"
 #include "geometry/model.h"
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace talvinor::geometry {
-
-using Scope = std::unordered_map<std::string, int>;
-
-// A definition read from a line, not yet applied.
-struct Definition {
-    std::string name;
-    ObjectKind kind = ObjectKind::Point;
-    Construction cons;
-};
 
 // Reads a definition after "N ": one of the statement forms. Names go through `scope` first
 // when given (inside a macro, where "point donné" and "réel donné" are allowed).
@@ -25,8 +16,9 @@ bool readDefinition(LineCursor& c, const FigureModel& model, const Scope* scope,
                     Definition& out);
 // Reads "e [unit]" after "N = ".
 bool readNumberDefinition(LineCursor& c, const FigureModel& model, Definition& out);
-// Reads the notation after "Droite ", "Segment " or "Demi-droite "; it names the object.
-bool readUnnamed(LineCursor& c, const FigureModel& model, ObjectKind kind, Definition& out);
+// Reads "Droite (PQ)", "Segment [PQ]" or "Demi-droite [PQ)"; the notation names the object.
+// NoForm when the line is none of them.
+Reading readUnnamed(LineCursor& c, const FigureModel& model, Definition& out);
 
 // Applies a definition under the replacement rule. Returns the object's index, or fails
 // (cycle, reserved name, a change of kind under dependents) leaving the model as it was.

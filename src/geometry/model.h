@@ -16,15 +16,15 @@ namespace talvinor::geometry {
 // The value of an object, knowing nothing of how it was computed.
 struct Value {
     bool defined = false;
-    Vec2 p; // Point; first point of a line, segment or ray; lower-left corner of a frame
-    Vec2 q; // second point of a line, segment or ray; upper-right corner of a frame
-    Vec2 centre;
+    Vec2 p{}; // Point; first point of a line, segment or ray; lower-left corner of a frame
+    Vec2 q{}; // second point of a line, segment or ray; upper-right corner of a frame
+    Vec2 centre{};
     double radius = 0;
     double start = 0; // arc: start angle (radians)
     double sweep = 0; // arc: counter-clockwise extent (radians)
     double number = 0;
     std::array<double, 6> affine{}; // x' = a0 x + a1 y + a2, y' = a3 x + a4 y + a5
-    std::vector<Vec2> vertices;
+    std::vector<Vec2> vertices{};
 };
 
 // An object argument: a named object, or a notation through two points ("(PQ)", "[PQ]",
@@ -37,7 +37,8 @@ struct Ref {
     Notation notation = Notation::None;
 };
 
-// Each statement form is one construction type; its arguments are object refs and expressions.
+// Each statement form is one construction type; its arguments are object refs and expressions,
+// declared beside its algorithm (construction_types.h).
 enum class Form {
     Predefined,
     FixedPoint,           // exprs x y
@@ -76,8 +77,9 @@ enum class Form {
     Polygon,              // refs vertices
     Number,               // exprs value
     GeometricAngle,       // refs P Q R
-    VectorAngle,          // exprs u v
+    VectorAngle,          // exprs u v; the last form
 };
+constexpr std::size_t kFormCount = static_cast<std::size_t>(Form::VectorAngle) + 1;
 
 bool isFree(Form f);
 

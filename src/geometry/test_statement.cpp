@@ -133,6 +133,102 @@ int twoShapes(const FigureModel& m, LineCursor& c, std::string_view between, Dia
     return -1;
 }
 
+// "Teste égalité des valeurs de N et k": a named number and a number as written.
+int equalValues(const FigureModel& m, LineCursor& c, Diagnostic* why) {
+    std::string x;
+    if (!operand(c, " et ", x))
+        return unreadable(c, why);
+    std::size_t at = c.pos;
+    auto k = parseNumber(trim(c.rest()));
+    if (!k) {
+        c.failAt(at, "nombre attendu");
+        return unreadable(c, why);
+    }
+    int n = m.find(x);
+    if (n < 0 || m.objects[static_cast<std::size_t>(n)].kind != ObjectKind::Number)
+        return fails(c, why, "nombre inconnu " + x);
+    const Value& v = m.objects[static_cast<std::size_t>(n)].value;
+    return v.defined && std::abs(v.number - *k) <= kEqualityTolerance ? 0 : 1;
+}
+
+int equalObjects(const FigureModel& m, LineCursor& c, Diagnostic* why) {
+    Shape a;
+    Shape b;
+    if (int answer = twoShapes(m, c, " et ", why, a, b); answer >= 0)
+        return answer;
+    return equal(a, b) ? 0 : 1;
+}
+
+// A segment or line built under another name still has its notation "[PQ]", "(PQ)", "[PQ)".
+bool builtWithNotation(const FigureModel& m, std::string_view x) {
+    if (x.size() < 4 || (x.front() != '[' && x.front() != '('))
+        return false;
+    std::vector<int> pts;
+    if (!splitNames(x.substr(1, x.size() - 2), 2, m, nullptr, isPoint, pts))
+        return false;
+    Ref::Notation want = x.front() == '('  ? Ref::Notation::Line
+                         : x.back() == ']' ? Ref::Notation::Segment
+                                           : Ref::Notation::Ray;
+    Form form = want == Ref::Notation::Line      ? Form::LineThrough
+                : want == Ref::Notation::Segment ? Form::SegmentThrough
+                                                 : Form::RayThrough;
+    for (const Object& o : m.objects) {
+        if (!o.alive || o.cons.refs.size() != 1 || o.cons.form != form)
+            continue;
+        const Ref& r = o.cons.refs[0];
+        if ((r.p == pts[0] && r.q == pts[1]) ||
+            (want != Ref::Notation::Ray && r.p == pts[1] && r.q == pts[0]))
+            return true;
+    }
+    return false;
+}
+
+int existence(const FigureModel& m, LineCursor& c, Diagnostic* why) {
+    std::string x;
+    if (!operand(c, "", x))
+        return unreadable(c, why);
+    return m.findNameOrNotation(x) >= 0 || builtWithNotation(m, x) ? 0 : 1;
+}
+
+int pointOnLine(const FigureModel& m, LineCursor& c, Diagnostic* why) {
+    Shape a;
+    Shape b;
+    if (int answer = twoShapes(m, c, " sur ", why, a, b); answer >= 0)
+        return answer;
+    if (a.kind != ObjectKind::Point || !isLinear(b.kind))
+        return fails(c, why, "il faut un point et une droite");
+    if (!a.value.defined || !b.value.defined)
+        return 1;
+    return distanceToLine(a.value.p, b.value) <= kEqualityTolerance ? 0 : 1;
+}
+
+int orthogonal(const FigureModel& m, LineCursor& c, Diagnostic* why) {
+    Shape a;
+    Shape b;
+    if (int answer = twoShapes(m, c, " et ", why, a, b); answer >= 0)
+        return answer;
+    if (!isLinear(a.kind) || !isLinear(b.kind))
+        return fails(c, why, "il faut deux droites");
+    if (!a.value.defined || !b.value.defined)
+        return 1;
+    double ux = a.value.q.x - a.value.p.x, uy = a.value.q.y - a.value.p.y;
+    double vx = b.value.q.x - b.value.p.x, vy = b.value.q.y - b.value.p.y;
+    double cosine = (ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+    return std::abs(cosine) <= kEqualityTolerance ? 0 : 1;
+}
+
+// A form of test statement: its words, and the judge that reads the rest and answers.
+struct TestForm {
+    std::string_view words;
+    int (*judge)(const FigureModel&, LineCursor&, Diagnostic*);
+};
+
+constexpr TestForm kTestForms[] = {
+    {"Teste égalité des valeurs de ", equalValues},   {"Teste égalité de ", equalObjects},
+    {"Teste existence d'un objet ", existence},       {"Teste point ", pointOnLine},
+    {"Teste orthogonalité des droites ", orthogonal},
+};
+
 } // namespace
 
 int evaluateTest(const FigureModel& m, std::string_view statement, Diagnostic* why) {
@@ -151,84 +247,9 @@ int evaluateTest(const FigureModel& m, std::string_view statement, Diagnostic* w
             *why = *badEncoding(body, 1, *bad);
         return 2;
     }
-    std::string x;
-    if (c.eat("Teste égalité des valeurs de ")) {
-        if (!operand(c, " et ", x))
-            return unreadable(c, why);
-        std::size_t at = c.pos;
-        auto k = parseNumber(trim(c.rest()));
-        if (!k) {
-            c.failAt(at, "nombre attendu");
-            return unreadable(c, why);
-        }
-        int n = m.find(x);
-        if (n < 0 || m.objects[static_cast<std::size_t>(n)].kind != ObjectKind::Number)
-            return fails(c, why, "nombre inconnu " + x);
-        const Value& v = m.objects[static_cast<std::size_t>(n)].value;
-        return v.defined && std::abs(v.number - *k) <= kEqualityTolerance ? 0 : 1;
-    }
-    if (c.eat("Teste égalité de ")) {
-        Shape a;
-        Shape b;
-        if (int answer = twoShapes(m, c, " et ", why, a, b); answer >= 0)
-            return answer;
-        return equal(a, b) ? 0 : 1;
-    }
-    if (c.eat("Teste existence d'un objet ")) {
-        if (!operand(c, "", x))
-            return unreadable(c, why);
-        if (m.findNameOrNotation(x) >= 0)
-            return 0;
-        // A segment or line built under another name still has that notation.
-        if (x.size() >= 4 && (x.front() == '[' || x.front() == '(')) {
-            std::vector<int> pts;
-            if (!splitNames(std::string_view(x).substr(1, x.size() - 2), 2, m, nullptr, isPoint,
-                            pts))
-                return 1;
-            Ref::Notation want = x.front() == '('  ? Ref::Notation::Line
-                                 : x.back() == ']' ? Ref::Notation::Segment
-                                                   : Ref::Notation::Ray;
-            for (const Object& o : m.objects) {
-                if (!o.alive || o.cons.refs.size() != 1)
-                    continue;
-                const Ref& r = o.cons.refs[0];
-                bool sameEnds = (r.p == pts[0] && r.q == pts[1]) ||
-                                (want != Ref::Notation::Ray && r.p == pts[1] && r.q == pts[0]);
-                bool sameKind =
-                    (want == Ref::Notation::Line && o.cons.form == Form::LineThrough) ||
-                    (want == Ref::Notation::Segment && o.cons.form == Form::SegmentThrough) ||
-                    (want == Ref::Notation::Ray && o.cons.form == Form::RayThrough);
-                if (sameEnds && sameKind)
-                    return 0;
-            }
-        }
-        return 1;
-    }
-    if (c.eat("Teste point ")) {
-        Shape a;
-        Shape b;
-        if (int answer = twoShapes(m, c, " sur ", why, a, b); answer >= 0)
-            return answer;
-        if (a.kind != ObjectKind::Point || !isLinear(b.kind))
-            return fails(c, why, "il faut un point et une droite");
-        if (!a.value.defined || !b.value.defined)
-            return 1;
-        return distanceToLine(a.value.p, b.value) <= kEqualityTolerance ? 0 : 1;
-    }
-    if (c.eat("Teste orthogonalité des droites ")) {
-        Shape a;
-        Shape b;
-        if (int answer = twoShapes(m, c, " et ", why, a, b); answer >= 0)
-            return answer;
-        if (!isLinear(a.kind) || !isLinear(b.kind))
-            return fails(c, why, "il faut deux droites");
-        if (!a.value.defined || !b.value.defined)
-            return 1;
-        double ux = a.value.q.x - a.value.p.x, uy = a.value.q.y - a.value.p.y;
-        double vx = b.value.q.x - b.value.p.x, vy = b.value.q.y - b.value.p.y;
-        double cosine = (ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
-        return std::abs(cosine) <= kEqualityTolerance ? 0 : 1;
-    }
+    for (const TestForm& form : kTestForms)
+        if (c.eat(form.words))
+            return form.judge(m, c, why);
     c.fail("forme de test inconnue");
     return unreadable(c, why);
 }

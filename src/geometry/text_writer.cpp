@@ -38,32 +38,38 @@ std::string joinList(const std::vector<std::string>& items, std::string_view sep
     return s;
 }
 
-} // namespace
-
-std::string writeText(const FigureModel& m) {
-    Writer w;
-    const Directives& d = m.dir;
+void header(Writer& w, const FigureModel& m) {
     w.line("Figure Géoplan");
-    w.line("Numéro de version: " + d.version);
+    w.line("Numéro de version: " + m.dir.version);
     w.endGroup();
-    if (d.macro) {
-        for (const std::string& l : d.macro->rawLines)
-            w.line(l);
-        w.endGroup();
-    }
-    const Object& roxy = m.objects[static_cast<std::size_t>(m.find("Roxy"))];
+}
+
+void macroBlock(Writer& w, const FigureModel& m) {
+    if (!m.dir.macro)
+        return;
+    for (const std::string& l : m.dir.macro->rawLines)
+        w.line(l);
+    w.endGroup();
+}
+
+void attributes(Writer& w, const Object& o, std::string_view indent) {
+    if (o.hasStyle)
+        w.line(std::string(indent) + "Objet dessinable " + o.name +
+               ", particularités: " + o.styleSource);
+}
+
+// Roxy's lines, then the definitions in writing order, each with its parameters and attributes.
+void definitions(Writer& w, const FigureModel& m) {
+    const Directives& d = m.dir;
     if (d.hasView)
         w.line("Position de Roxy: Xmin: " + formatNumber(d.view.xmin) +
                ", Xmax: " + formatNumber(d.view.xmax) + ", Ymax: " + formatNumber(d.view.ymax));
-    if (roxy.hasStyle)
-        w.line("Objet dessinable Roxy, particularités: " + roxy.styleSource);
-    // The definitions follow Roxy's lines directly, as in the scripts.
-
+    attributes(w, m.objects[static_cast<std::size_t>(m.find("Roxy"))], "");
     for (int i : m.writingOrder()) {
         const Object& o = m.objects[static_cast<std::size_t>(i)];
         if (o.predefined) {
-            if (o.hasStyle && o.name != "Roxy")
-                w.line("   Objet dessinable " + o.name + ", particularités: " + o.styleSource);
+            if (o.name != "Roxy")
+                attributes(w, o, "   ");
             continue;
         }
         if (o.macroOwner >= 0)
@@ -76,35 +82,42 @@ std::string writeText(const FigureModel& m) {
             else
                 w.line("   Objet libre " + o.name + ", paramètre: " + formatNumber(o.params[0]));
         }
-        if (o.hasStyle)
-            w.line("   Objet dessinable " + o.name + ", particularités: " + o.styleSource);
+        attributes(w, o, "   ");
     }
     w.endGroup();
+}
 
-    if (d.cm0) {
-        w.line("Cm0 (touche R) position mémorisée de " + joinList(d.cm0->names, ", "));
-        if (d.cm0->hasValues) {
-            std::string values = "   Paramètres pour Cm0:";
-            for (double v : d.cm0->values) {
-                values += ' ';
-                values += formatNumber(v);
-            }
-            w.line(values);
+void memorised(Writer& w, const FigureModel& m) {
+    const auto& cm0 = m.dir.cm0;
+    if (!cm0)
+        return;
+    w.line("Cm0 (touche R) position mémorisée de " + joinList(cm0->names, ", "));
+    if (cm0->hasValues) {
+        std::string values = "   Paramètres pour Cm0:";
+        for (double v : cm0->values) {
+            values += ' ';
+            values += formatNumber(v);
         }
-        w.endGroup();
+        w.line(values);
     }
+    w.endGroup();
+}
 
-    bool anyAccess = false;
+// The clipping, the degrees, the access lists; the framing lock right under the last of them,
+// or in a group of its own.
+void access(Writer& w, const FigureModel& m) {
+    const Directives& d = m.dir;
+    bool any = false;
     for (const auto& [frame, names] : d.clips) {
         w.line("Dessins limités au cadre " + frame + ": " + joinList(names, ", "));
-        anyAccess = true;
+        any = true;
     }
     if (!d.clips.empty())
         w.endGroup();
     if (d.degreesByDefault) {
         w.line("Angles en degrés par défaut");
         w.endGroup();
-        anyAccess = true;
+        any = true;
     }
     struct ListOut {
         const ListDirective& list;
@@ -120,40 +133,63 @@ std::string writeText(const FigureModel& m) {
         for (const auto& names : l.list.lines)
             w.line(std::string(l.head) + joinList(names, ", "));
         w.endGroup();
-        anyAccess = true;
+        any = true;
     }
     if (d.view.framingLocked) {
-        // Right under the last of the lines above, or in a group of its own.
-        if (anyAccess)
+        if (any)
             w.joinGroup();
         w.line("Changement de cadrage interdit");
         w.endGroup();
     }
+}
 
-    bool anyGlue = false;
-    for (int p : d.glueOrder) {
+void gluing(Writer& w, const FigureModel& m) {
+    bool any = false;
+    for (int p : m.dir.glueOrder) {
         const Object& o = m.objects[static_cast<std::size_t>(p)];
         if (!o.alive || o.glue < 0)
             continue;
         w.line("Le point " + o.name + " doit coller au point " +
                m.objects[static_cast<std::size_t>(o.glue)].name);
-        anyGlue = true;
+        any = true;
     }
-    if (anyGlue)
+    if (any)
         w.endGroup();
-    for (const auto& [target, text] : d.labels)
+}
+
+void labels(Writer& w, const FigureModel& m) {
+    for (const auto& [target, text] : m.dir.labels)
         w.line("A la place de " + target + ", afficher: " + text);
-    if (!d.labels.empty())
+    if (!m.dir.labels.empty())
         w.endGroup();
-    for (const auto& chains : d.optionLines)
+}
+
+void options(Writer& w, const FigureModel& m) {
+    for (const auto& chains : m.dir.optionLines)
         w.line("Options interdites: " + joinList(chains, ","));
-    if (!d.optionLines.empty())
+    if (!m.dir.optionLines.empty())
         w.endGroup();
+}
+
+void commentAndEnd(Writer& w, const FigureModel& m) {
     w.line("Commentaire");
-    for (const std::string& c : d.commentLines)
+    for (const std::string& c : m.dir.commentLines)
         w.line(c);
     w.endGroup();
     w.line("Fin de la figure");
+}
+
+// The layout groups of a figure script, in order.
+constexpr void (*kSections[])(Writer&, const FigureModel&) = {
+    header, macroBlock, definitions, memorised, access, gluing, labels, options, commentAndEnd,
+};
+
+} // namespace
+
+std::string writeText(const FigureModel& m) {
+    Writer w;
+    for (auto section : kSections)
+        section(w, m);
     return w.take();
 }
 

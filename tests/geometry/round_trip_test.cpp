@@ -175,8 +175,7 @@ TEST(RoundTrip, UnderAFrenchLocale) {
 TEST(RoundTrip, TheFifteenScripts) {
     for (int n = 1; n <= 15; ++n) {
         std::string script(scripts::figureScript(n));
-        if (script.empty())
-            continue;
+        ASSERT_FALSE(script.empty()) << n;
         Figure f;
         auto diagnostics = f.load(script);
         for (const auto& d : diagnostics)

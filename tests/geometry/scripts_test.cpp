@@ -19,13 +19,13 @@ Figure script(int n) {
     return f;
 }
 
+// Every script is compiled in; a missing one is a fault of the build.
 bool present(int n) {
     return !scripts::figureScript(n).empty();
 }
 
 TEST(Scripts, Figure1FrameParametersAndSnapping) {
-    if (!present(1))
-        GTEST_SKIP();
+    ASSERT_TRUE(present(1));
     Figure f = script(1);
     // B1 at (0.63378170064, 0.53564100802) in the frame of diagonal (-2,4.1)-(3,-0.6).
     Vec2 b1 = pointOf(f, "B1");
@@ -45,8 +45,7 @@ TEST(Scripts, Figure1FrameParametersAndSnapping) {
 }
 
 TEST(Scripts, CompletionLinesOfActivity1) {
-    if (!present(1))
-        GTEST_SKIP();
+    ASSERT_TRUE(present(1));
     Figure f = script(1);
     for (const char* line : {"segment [AB]\r   Objet dessinable [AB], particularités: bleu",
                              "Le point B doit coller au point A'",
@@ -66,8 +65,7 @@ TEST(Scripts, CompletionLinesOfActivity1) {
 }
 
 TEST(Scripts, Figure11MirrorWithinTolerance) {
-    if (!present(11))
-        GTEST_SKIP();
+    ASSERT_TRUE(present(11));
     Figure f = script(11);
     // d is (a13a14): from (-2,0.4) to (2.4,4.1). A at exactly 0.04 from it is not on it.
     double dx = 4.4, dy = 3.7, len = std::hypot(dx, dy);
@@ -81,8 +79,7 @@ TEST(Scripts, Figure11MirrorWithinTolerance) {
 }
 
 TEST(Scripts, Figure13TangentPointsAndCompletion) {
-    if (!present(13))
-        GTEST_SKIP();
+    ASSERT_TRUE(present(13));
     Figure f = script(13);
     ASSERT_TRUE(f.item("M1")->defined);
     ASSERT_TRUE(f.item("M2")->defined);
@@ -94,8 +91,7 @@ TEST(Scripts, Figure13TangentPointsAndCompletion) {
 }
 
 TEST(Scripts, Figure9KeepsCAwayFromA) {
-    if (!present(9))
-        GTEST_SKIP();
+    ASSERT_TRUE(present(9));
     Figure f = script(9);
     Vec2 a = pointOf(f, "A");
     ASSERT_TRUE(f.moveFreePoint("C1", a.x + 0.1, a.y));
@@ -106,8 +102,8 @@ TEST(Scripts, Figure9KeepsCAwayFromA) {
 }
 
 TEST(Scripts, ConstructionChecksOfFigures3And14) {
-    if (!present(3) || !present(14))
-        GTEST_SKIP();
+    ASSERT_TRUE(present(3));
+    ASSERT_TRUE(present(14));
     Figure f = script(3);
     EXPECT_NE(f.test("Teste égalité de a'0 et A'"), 0);
     ASSERT_EQ(f.add("A' image de A par la symétrie d'axe d\rB' image de B par la symétrie d'axe "
@@ -125,8 +121,7 @@ TEST(Scripts, ConstructionChecksOfFigures3And14) {
 
 TEST(Scripts, EveryFreePointCanBeDraggedWithoutNaN) {
     for (int n = 1; n <= 15; ++n) {
-        if (!present(n))
-            continue;
+        ASSERT_TRUE(present(n)) << n;
         Figure f = script(n);
         for (const FreePoint& p : f.freePoints()) {
             if (!p.movable)
