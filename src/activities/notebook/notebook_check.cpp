@@ -40,7 +40,7 @@ private:
     // Whether every test statement holds; the first that fails is told through ne.
     bool dessinJuste(std::string* ne = nullptr) const;
     bool joueLaSolution();
-    void verifieLaCompletion();
+    void verifieLaCompletion(Verification verification);
 
     const Activite& a_;
     const OrigineDActivite& o_;
@@ -48,25 +48,25 @@ private:
     geometry::Figure figure_;
 };
 
+// The completion is tried on the figure as the solution leaves it, when there is one: its lines
+// may name what the pupil builds.
 void Verificateur::verifie(Verification verification) {
     if (!chargeLaFigure())
         return;
     verifieLesTests();
     const std::size_t avant = problemes_.size();
-    if (verification == Verification::Complete && !a_.observation) {
-        std::string ne;
-        if (dessinJuste(&ne)) {
-            probleme(o_.activite,
-                     "le dessin est déjà juste au départ\u00A0: l'élève n'aurait rien à "
-                     "faire (revois les tests ou la figure)");
-        }
-        if (!a_.solution.empty() && joueLaSolution() && !dessinJuste(&ne)) {
-            probleme(o_.solution.front(), "la solution ne rend pas le dessin juste\u00A0: «\u00A0" +
-                                              ne + "\u00A0» ne tient pas après elle");
-        }
+    const bool exigeant = verification == Verification::Complete && !a_.observation;
+    std::string ne;
+    if (exigeant && dessinJuste(&ne)) {
+        probleme(o_.activite, "le dessin est déjà juste au départ\u00A0: l'élève n'aurait rien à "
+                              "faire (revois les tests ou la figure)");
+    }
+    if (!a_.solution.empty() && joueLaSolution() && exigeant && !dessinJuste(&ne)) {
+        probleme(o_.solution.front(), "la solution ne rend pas le dessin juste\u00A0: «\u00A0" +
+                                          ne + "\u00A0» ne tient pas après elle");
     }
     if (problemes_.size() == avant)
-        verifieLaCompletion();
+        verifieLaCompletion(verification);
 }
 
 bool Verificateur::chargeLaFigure() {
@@ -137,9 +137,9 @@ bool Verificateur::joueLaSolution() {
 }
 
 // The completion as the activity sends it once the check passes, on the figure as it stands:
-// every line must be understood, the figure must read back, and the quoted measure must be a
-// number of the figure.
-void Verificateur::verifieLaCompletion() {
+// every line must be understood, the quoted measure must be a number of the figure, and for an
+// author's check the completed figure must read back.
+void Verificateur::verifieLaCompletion(Verification verification) {
     std::map<std::string, std::optional<double>> lues;
     for (const EnvoiDeCompletion& e : a_.completion) {
         if (e.condition)
@@ -164,12 +164,14 @@ void Verificateur::verifieLaCompletion() {
             geometry::Diagnostic dansLaLigne = *d;
             dansLaLigne.line = 1;
             diagnostic(positions[std::min(ligne, positions.size() - 1)], dansLaLigne,
-                       "complétion\u00A0: ");
+                       a_.solution.empty() ? "complétion (essayée sur la figure de départ, faute "
+                                             "de «\u00A0solution\u00A0»)\u00A0: "
+                                           : "complétion\u00A0: ");
             return;
         }
     }
     figure_.add(optionsFermees);
-    if (!figure_.load(figure_.text()).empty()) {
+    if (verification == Verification::Complete && !figure_.load(figure_.text()).empty()) {
         probleme(o_.activite, "la figure complétée ne se relit pas");
         return;
     }

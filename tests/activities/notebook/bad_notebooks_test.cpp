@@ -162,9 +162,9 @@ TEST(Notebook, AGoodOneHasNoProblem) {
     EXPECT_EQ(lu.cahier.activites[0].solution, std::vector<std::string>{"move B 0 2"});
 }
 
-// What opening needs is less than what an author's check asks: no solution is played, and an
-// activity right at its start is opened.
-TEST(Notebook, OpeningDoesNotPlayTheSolution) {
+// What opening needs is less than what an author's check asks: a solution that does not solve
+// and an activity right at its start are the author's business, not the pupil's.
+TEST(Notebook, OpeningLeavesThePedagogyToTheAuthorsCheck) {
     for (const std::string& texte : {remplace(bon, "move B 0 2", "move B 1 1"),
                                      remplace(bon, "paramètres: 1, 1", "paramètres: 0, 2")}) {
         const CahierLu lu = litLeCahier(texte);
