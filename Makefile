@@ -5,15 +5,19 @@ JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 GEN     ?= -G Ninja
 
-.PHONY: all setup setup-test configure build run test bench sanitize fuzz e2e package format clean
+.PHONY: all setup setup-package setup-test configure build run test bench sanitize fuzz e2e package format clean
 # apt takes one lock: the set-ups run one after the other even under make -j.
 .NOTPARALLEL:
 
 all: build
 
-# What building and running need; setup-test adds the tools of the tests and the package.
+# What building and running need; setup-package adds the tools that build the package,
+# setup-test those and the tools of the tests.
 setup:
 	@bash build-aux/setup-debian.sh run
+
+setup-package:
+	@bash build-aux/setup-debian.sh package
 
 setup-test:
 	@bash build-aux/setup-debian.sh test
@@ -56,9 +60,10 @@ fuzz: setup-test
 e2e: setup-test build
 	@ctest --test-dir $(BUILD) --output-on-failure -L e2e
 
-# The Debian package, written into $(BUILD): talvinor_VERSION-1_ARCH.deb.
-package: setup-test build
-	@cd $(BUILD) && cpack -G DEB
+# The Debian package, built by dpkg-buildpackage from a copy of the sources in $(BUILD), where
+# it lands: talvinor_VERSION-1_ARCH.deb.
+package: setup-package
+	@bash packaging/build-package.sh $(BUILD) $(JOBS)
 
 format: setup-test
 	@find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -2,31 +2,38 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that are missing, and only those; nothing is fetched any
 # other way.
-#   setup-debian.sh run    what building and running the program need (make run)
-#   setup-debian.sh test   that, and the tools of the tests, benchmarks, sanitizer and fuzz
-#                          builds, the end-to-end test and the package (make test and the others)
+#   setup-debian.sh run      what building and running the program need (make run)
+#   setup-debian.sh package  that, and the tools that build the Debian package (make package)
+#   setup-debian.sh test     all that, and the tools of the tests, benchmarks, sanitizer and
+#                            fuzz builds, the end-to-end test and the package's checks (make test
+#                            and the others)
 set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libxcb1-dev
+    groff-base
     qt6-translations-l10n fonts-comic-neue fonts-dejavu-core
+)
+package_packages=(
+    debhelper dpkg-dev git
 )
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool openbox x11-apps x11-utils imagemagick librsvg2-bin fonts-urw-base35
-    dpkg-dev lintian desktop-file-utils appstream man-db
+    lintian devscripts desktop-file-utils appstream man-db
     poppler-utils
     at-spi2-core python3-pyatspi dbus
 )
 
 case "${1:-}" in
     run) packages=("${run_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
     *)
-        echo "usage : setup-debian.sh run|test" >&2
+        echo "usage : setup-debian.sh run|package|test" >&2
         exit 2
         ;;
 esac

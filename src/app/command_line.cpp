@@ -55,7 +55,8 @@ CommandLine written(std::ostream& out, std::ostream& err, int status) {
     out.flush();
     if (out)
         return {status, {}};
-    err << "talvinor\u00A0: la réponse n'a pas pu être écrite (sortie pleine ou fermée)\n";
+    err << "talvinor\u00A0: la réponse n'a pas pu être écrite sur la sortie standard (disque "
+           "plein ou sortie fermée\u00A0?)\n";
     return {problemStatus, {}};
 }
 

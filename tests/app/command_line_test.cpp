@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,7 @@ TEST(CommandLine, NoArgumentOpensTheWindowOnTheBuiltInActivities) {
 
 TEST(CommandLine, ANameOpensTheWindowOnThatNotebook) {
     for (const std::string name : {"cours.talvinor", "figure.txt", "-tiret.talvinor"}) {
-        const Answer a =
-            name.starts_with('-') ? answer({"--", name}) : answer({name});
+        const Answer a = name.starts_with('-') ? answer({"--", name}) : answer({name});
         EXPECT_FALSE(a.status) << name;
         EXPECT_EQ(a.notebook, name);
         EXPECT_EQ(a.err, "");
@@ -50,18 +50,6 @@ TEST(CommandLine, BuiltinWritesTheNotebookOfTheFifteenActivities) {
     EXPECT_TRUE(a.out.find("activité : Points de la bissectrice d'un angle\n") !=
                 std::string::npos);
     EXPECT_EQ(a.err, "");
-}
-
-// A full disk or a closed pipe: the answer is not given, and that is said.
-TEST(CommandLine, AnAnswerThatCannotBeWrittenFails) {
-    for (const char* option : {"--version", "--help", "--builtin"}) {
-        std::ostringstream full;
-        full.setstate(std::ios::badbit);
-        const Answer a = answer({option}, &full);
-        EXPECT_EQ(a.status, 1) << option;
-        EXPECT_EQ(a.err, "talvinor\u00A0: la réponse n'a pas pu être écrite (sortie pleine ou "
-                         "fermée)\n");
-    }
 }
 
 TEST(CommandLine, VersionAndHelpAnswer) {
@@ -78,6 +66,36 @@ TEST(CommandLine, VersionAndHelpAnswer) {
                               "talvinor --version", "talvinor --help"})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
     EXPECT_EQ(help.err, "");
+}
+
+// An output that takes nothing: it refuses each character, or, like a buffered file on a full
+// disk, takes them all and fails when flushed.
+class FailingOutput : public std::streambuf {
+public:
+    explicit FailingOutput(bool failsWhenFlushed) : failsWhenFlushed_(failsWhenFlushed) {}
+
+private:
+    int_type overflow(int_type c) override {
+        return failsWhenFlushed_ ? traits_type::not_eof(c) : traits_type::eof();
+    }
+    int sync() override { return -1; }
+
+    bool failsWhenFlushed_;
+};
+
+// A full disk or a closed pipe: the answer is not given, and that is said.
+TEST(CommandLine, AnswerThatCannotBeWrittenIsReportedWithStatusOne) {
+    for (const std::string option : {"--version", "--help", "--builtin"}) {
+        for (const bool failsWhenFlushed : {false, true}) {
+            SCOPED_TRACE(option + (failsWhenFlushed ? ", fails when flushed" : ", refuses"));
+            FailingOutput output(failsWhenFlushed);
+            std::ostream out(&output);
+            const Answer a = answer({option}, &out);
+            EXPECT_EQ(a.status, 1);
+            EXPECT_EQ(a.err, "talvinor\u00A0: la réponse n'a pas pu être écrite sur la sortie "
+                             "standard (disque plein ou sortie fermée\u00A0?)\n");
+        }
+    }
 }
 
 struct Refusal {
@@ -114,8 +132,7 @@ const std::string oneAtATime = "une seule option à la fois" + tryHelp;
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineRefusal,
     testing::Values(Refusal{{"-h"}, unknown("-h")}, Refusal{{"--Version"}, unknown("--Version")},
-                    Refusal{{"--version=1"}, unknown("--version=1")},
-                    Refusal{{""}, unknown("")},
+                    Refusal{{"--version=1"}, unknown("--version=1")}, Refusal{{""}, unknown("")},
                     Refusal{{"a.talvinor", "b.talvinor"}, tooMany("b.talvinor")},
                     Refusal{{"--builtin", "a.talvinor"}, tooMany("a.talvinor")},
                     Refusal{{"--check"}, "--check attend le cahier à vérifier" + tryHelp},

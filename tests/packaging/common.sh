@@ -23,10 +23,11 @@ need_tools() {
     done
 }
 
-# same_files FOUND_LIST PREFIX: the sorted list of files found is exactly installed_files.txt,
-# each path under PREFIX.
+# same_files FOUND_LIST PREFIX [LEFT_OUT]: the sorted list of files found is exactly
+# installed_files.txt, each path under PREFIX, but the paths that match the regular expression
+# LEFT_OUT.
 same_files() {
     local expected
-    expected=$(sed "s|^|$2|" "$installed_files")
+    expected=$(grep -v -e "${3:-^$}" "$installed_files" | sed "s|^|$2|")
     diff -u <(echo "$expected") "$1" || fail "the files differ from $(basename "$installed_files")"
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what lands there: exactly the files of
-# installed_files.txt; each PNG icon the size its folder names, on a transparent ground; the
-# SVG icon the same picture; a desktop entry and AppStream metainfo that their validators
-# accept and that name each other, the icon and the program; a man page man reads cleanly.
+# installed_files.txt but the copyright file and changelog, which debhelper adds to the package;
+# each PNG icon the size its folder names, on a transparent ground; the SVG icon the same
+# picture; a desktop entry and AppStream metainfo that their validators accept and that name
+# each other, the icon and the program; a man page that man and groff read without a warning
+# under any locale, and that never hyphenates its French words.
 #
 # Usage: install_test.sh BUILD_DIR
 # Exit status: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
@@ -18,11 +20,12 @@ compare=/usr/bin/compare
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" ||
     fail "cmake --install failed: $(cat "$work/install.log")"
-same_files <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) ""
+same_files <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) "" \
+    '^share/doc/talvinor/'
 
 id=org.talvinor.Talvinor
 icons=$prefix/share/icons/hicolor
-for png in "$icons"/*/apps/$id.png; do
+for png in "$icons"/*/apps/"$id".png; do
     folder=$(basename "$(dirname "$(dirname "$png")")")
     read -r size alpha < <("$convert" "$png" -format '%wx%h %[fx:p{0,0}.a]\n' info:)
     [[ "$size" == "$folder" ]] || fail "the icon in $folder is $size"
@@ -54,7 +57,17 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q "<binary>$(key Exec)</binary>" "$metainfo" || fail "the metainfo names another program"
 
 man_page=$prefix/share/man/man1/talvinor.1.gz
-warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-    man --warnings -E UTF-8 -l -Tutf8 -Z "$man_page" 2>&1 > /dev/null)
-[[ -z "$warnings" ]] || fail "man warns about the man page: $warnings"
+warnings=$(zcat "$man_page" | groff -man -Tutf8 -ww -z 2>&1)
+[[ -z "$warnings" ]] || fail "groff warns about the man page: $warnings"
+# A hyphenated word would end a line with a hyphen: the page writes none at the end of a word.
+for locale in C C.UTF-8 $(locale -a | grep -ix 'fr_FR\.utf-\?8'); do
+    for width in 60 100; do
+        text=$(LC_ALL=$locale MANWIDTH=$width man --warnings -l "$man_page" 2> "$work/man.err")
+        [[ ! -s "$work/man.err" ]] ||
+            fail "man warns about the man page under $locale: $(cat "$work/man.err")"
+        [[ -n "$text" ]] || fail "man shows nothing under $locale"
+        hyphenated=$(grep -E '[[:alpha:]](-|‐)$' <<< "$text")
+        [[ -z "$hyphenated" ]] || fail "man hyphenates under $locale, $width columns: $hyphenated"
+    done
+done
 echo "PASS: install into a temporary prefix"

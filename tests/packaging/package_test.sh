@@ -1,24 +1,44 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package as `make package` does and checks it: its name; exactly the files
-# of installed_files.txt under /usr, owned by root with the modes Debian expects; the binary
-# stripped; its dependencies; the changelog's version; lintian's verdict; and the program taken
-# from the package answering --version, --help and a bad argument on the offscreen platform.
+# Builds the Debian package as `make package` does, twice, in two folders, and checks that the
+# two packages are the same byte for byte. Then checks one: its name; exactly the files of
+# installed_files.txt under /usr, owned by root with the modes Debian expects; the binary
+# stripped and built with Debian's hardening; its dependencies; the changelog's version and the
+# copyright file; lintian's silence, pedantic tags included; and the program taken from the
+# package answering --version, --help, a bad argument and a full disk on the offscreen platform.
 #
-# Usage: package_test.sh BUILD_DIR
+# Usage: package_test.sh SOURCE_DIR
 # Exit status: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
 set -uo pipefail
-build=$1
+source_dir=$1
 # shellcheck source=tests/packaging/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-need_tools cpack dpkg-deb dpkg-shlibdeps lintian readelf
+need_tools dpkg-buildpackage dh git dpkg-deb lintian hardening-check readelf
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 ||
-    fail "cpack failed: $(cat "$work/cpack.log")"
-debs=("$work"/out/*.deb)
-((${#debs[@]} == 1)) || fail "cpack made ${#debs[@]} packages"
+# build FOLDER: one package built into $work/FOLDER, its log beside it. Niced, so that the tests
+# running meanwhile that wait on time keep the processor.
+build() {
+    nice -n 10 bash "$source_dir/packaging/build-package.sh" "$work/$1" > "$work/$1.log" 2>&1
+}
+build first &
+first=$!
+build second &
+second=$!
+wait $first || fail "the package build failed: $(tail -n 40 "$work/first.log")"
+wait $second || fail "the second package build failed: $(tail -n 40 "$work/second.log")"
+debs=("$work"/first/*.deb)
+((${#debs[@]} == 1)) || fail "the build made ${#debs[@]} packages"
 deb=${debs[0]}
 dpkg-deb -I "$deb"
+
+# The same sources built again elsewhere: the same package (SOURCE_DATE_EPOCH from the
+# changelog, paths mapped out of the binary).
+again=$work/second/$(basename "$deb")
+if ! cmp -s "$deb" "$again"; then
+    diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again")
+    diff <(dpkg-deb -I "$deb" md5sums) <(dpkg-deb -I "$again" md5sums)
+    fail "two builds of the same sources differ"
+fi
 
 package=$(dpkg-deb -f "$deb" Package)
 version=$(dpkg-deb -f "$deb" Version)
@@ -48,23 +68,31 @@ expected="fonts-comic-neue libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6printsup
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-readelf -S "$root/usr/bin/talvinor" | grep -Eq '\.(symtab|debug_info)' &&
-    fail "the program is not stripped"
+program=$root/usr/bin/talvinor
+readelf -S "$program" | grep -Eq '\.(symtab|debug_info)' && fail "the program is not stripped"
+# PIE, stack protector, fortified functions, full RELRO and immediate binding; Debian 12's
+# flags do not ask for control-flow protection.
+hardening-check --nocfprotection "$program" || fail "the program lacks some hardening"
 read -r _ changelog_version _ < <(zcat "$root/usr/share/doc/talvinor/changelog.Debian.gz")
 [[ "$changelog_version" == "($version)" ]] ||
     fail "the changelog's last entry is $changelog_version, the package $version"
-grep -q '^License: GPL-3.0-or-later$' "$root/usr/share/doc/talvinor/copyright" ||
-    fail "the copyright file names no GPL-3.0-or-later licence"
+cmp -s "$root/usr/share/doc/talvinor/copyright" "$source_dir/debian/copyright" ||
+    fail "the package's copyright file is not debian/copyright"
 grep -q "<release version=\"$upstream\"" "$root/usr/share/metainfo/org.talvinor.Talvinor.metainfo.xml" ||
     fail "the metainfo has no release $upstream"
 
-# lintian's errors fail the test; its warnings are shown.
-lintian --fail-on error --info "$deb" 2>&1 | tee "$work/lintian.log"
-((PIPESTATUS[0] == 0)) || fail "lintian reports errors"
+# lintian has nothing to say, at any level: no hardening tag, no man page warning. Left out: the
+# package is not uploaded to Debian, so its first changelog entry closes no bug; lintian's
+# speller knows English words only, and the man page is in French.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+    --suppress-tags initial-upload-closes-no-bugs,typo-in-manual-page "$deb" 2>&1 |
+    tee "$work/lintian.log"
+((PIPESTATUS[0] == 0)) || fail "lintian reports tags"
 
-# run ARGUMENT...: the packaged program's status, standard output and error, in three files.
+# run ARGUMENT...: the packaged program's status, standard output and error, in three files;
+# the standard output goes to $out instead where it is set.
 run() {
-    QT_QPA_PLATFORM=offscreen "$root/usr/bin/talvinor" "$@" > "$work/stdout" 2> "$work/stderr"
+    QT_QPA_PLATFORM=offscreen "$program" "$@" > "${out:-$work/stdout}" 2> "$work/stderr"
     echo $? > "$work/status"
 }
 lines() { wc -l < "$1"; }
@@ -80,4 +108,12 @@ run --bavard
 [[ $(cat "$work/status") == 2 && ! -s "$work/stdout" && $(lines "$work/stderr") == 1 ]] ||
     fail "--bavard: status $(cat "$work/status"), $(cat "$work/stdout" "$work/stderr")"
 grep -q -- '--bavard' "$work/stderr" || fail "the diagnostic does not name --bavard"
-echo "PASS: package $(basename "$deb"), depends on $depends"
+# A full disk: the answer cannot be written, and the program says so.
+for option in --version --help --builtin; do
+    out=/dev/full run "$option"
+    [[ $(cat "$work/status") == 1 && $(lines "$work/stderr") == 1 ]] ||
+        fail "$option > /dev/full: status $(cat "$work/status"), $(cat "$work/stderr")"
+    grep -q "n'a pas pu être écrite sur la sortie standard" "$work/stderr" ||
+        fail "$option > /dev/full says $(cat "$work/stderr")"
+done
+echo "PASS: package $(basename "$deb"), the same when built twice, depends on $depends"
