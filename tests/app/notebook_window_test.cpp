@@ -58,6 +58,11 @@ TEST(NotebookWindow, ThePaletteShowsTheNotebooksActivitiesUnderItsTitle) {
     }
     EXPECT_EQ(form->LblNumAct(2).toolTip(), u" Centre d'une symétrie "_qs);
     EXPECT_EQ(form->Figure(1).geometry(), integre->Figure(1).geometry());
+    form->LblNumAct_Click(2);
+    EXPECT_EQ(form->NumExo, 3);
+    EXPECT_TRUE(form->Figure(3).isVisible());
+    EXPECT_FALSE(form->Figure(1).isVisible());
+    EXPECT_EQ(form->Figure(3).accessibleName(), u"Figure de l'activité 3"_qs);
 }
 
 // A failed check tells the hints of the statements that failed, under the figure, where the
