@@ -339,8 +339,11 @@ void Lecteur::champ(const Ligne& l, std::size_t deuxPoints) {
             return;
         }
     }
+    // « | » lines go on only with a field that was taken.
+    const std::size_t avant = lu_.problemes.size();
     champDActivite(l, debutValeur, *d, valeur);
-    dernier_ = d;
+    if (lu_.problemes.size() == avant)
+        dernier_ = d;
 }
 
 // The notebook's title and the start of an activity; false for the fields of an activity.
