@@ -13,7 +13,8 @@
 namespace talvinor::activities {
 
 ActivityFlow::ActivityFlow(const Cahier& cahier, ActivityWindow& fenetre)
-    : cahier_(cahier), fenetre_(fenetre) {}
+    : cahier_(cahier), fenetre_(fenetre) {
+}
 
 const Activite& ActivityFlow::activite(int n) const {
     return cahier_.activites.at(static_cast<std::size_t>(n - 1));

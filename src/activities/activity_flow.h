@@ -5,6 +5,7 @@
 #include "activities/notebook/activity_record.h"
 #include "activities/solved_texts.h"
 
+#include <QStringList>
 #include <cstdint>
 
 namespace talvinor::activities {
@@ -51,8 +52,10 @@ public:
     void annonceLaFigure();
 
 private:
-    // Asks the figure the activity's statements; true when every one holds.
-    bool dessinJuste(const Activite& a);
+    // Asks the figure the activity's statements; true when every one holds. The hints of those
+    // that fail are added to indices.
+    bool dessinJuste(const Activite& a, QStringList& indices);
+    void montreLesIndices(const QStringList& indices);
     double lisLaMesure(int n, const MesureCitee& mesure);
 
     const Cahier& cahier_;

@@ -58,8 +58,7 @@ double basDuTexte(notation::Surface& surface, double echelle) {
 ContenuPage contenuPage(ActivityFlow& flow, int numero) {
     const Activite& a = flow.activite(numero);
     ContenuPage page;
-    page.titre =
-        u"Activité %1\u00A0: %2"_qs.arg(numero).arg(QString::fromStdU16String(a.titre));
+    page.titre = u"Activité %1\u00A0: %2"_qs.arg(numero).arg(QString::fromStdU16String(a.titre));
     if (!flow.resolue(numero)) {
         page.consigne = QString::fromStdU16String(a.consigne);
         return page;

@@ -71,8 +71,8 @@ void exporte(ActivityFlow& flow, int numero) {
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QDir(dossier).exists())
         dossier = QDir::homePath();
-    QFileDialog dialogue(fenetreDe(flow, numero), u"Exporter l'activité %1 en PDF"_qs.arg(numero), dossier,
-                         u"Documents PDF (*.pdf)"_qs);
+    QFileDialog dialogue(fenetreDe(flow, numero), u"Exporter l'activité %1 en PDF"_qs.arg(numero),
+                         dossier, u"Documents PDF (*.pdf)"_qs);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setDefaultSuffix(u"pdf"_qs);

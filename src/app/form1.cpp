@@ -101,9 +101,8 @@ void Form1::buildControls() {
         figure->setVersion(QStringLiteral("1.3.3"));
         figure->setTextedelafigure(QString::fromStdString(flow_.activite(n).figure));
         figure->setVisible(n == 1);
-        figure->setPageRequest([this, n](figures::PageOutput sortie) {
-            activities::demandePage(flow_, n, sortie);
-        });
+        figure->setPageRequest(
+            [this, n](figures::PageOutput sortie) { activities::demandePage(flow_, n, sortie); });
         figures_.push_back(figure);
     }
     // Figures made later lie above the earlier ones; the first must be the one seen once the

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/notebook/builtin_notebook.h"
+#include "activities/notebook/notebook_file.h"
 #include "app/command_line.h"
 #include "app/form1.h"
+#include "app/notebook_problems.h"
 #include "app/program_identity.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_size.h"
@@ -10,15 +12,28 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    // Answered before Qt starts, so --version and --help need no display.
-    if (const auto status =
-            talvinor::answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr))
-        return *status;
-    QApplication app(argc, argv);
-    talvinor::nameApplication();
-    const talvinor::platform::FrenchQtTranslations translations;
-    const talvinor::platform::PrimaryScreen screen;
-    talvinor::Form1 form(talvinor::activities::cahierIntegre(), screen);
+    using namespace talvinor;
+    // Answered before Qt starts, so --version, --help, --builtin and --check need no display.
+    const CommandLine asked = answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
+    if (asked.status)
+        return *asked.status;
+    activities::Cahier cahier;
+    if (asked.notebook) {
+        activities::CahierOuvert opened =
+            activities::ouvreLeCahier(*asked.notebook, activities::Verification::Ouverture);
+        if (const auto* problems = std::get_if<std::vector<std::string>>(&opened))
+            return tellNotebookProblems(*asked.notebook, *problems);
+        cahier = std::move(std::get<activities::Cahier>(opened));
+    } else {
+        cahier = activities::cahierIntegre();
+    }
+    // Qt reads no option of its own: the command line is the program's.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    nameApplication();
+    const platform::FrenchQtTranslations translations;
+    const platform::PrimaryScreen screen;
+    Form1 form(std::move(cahier), screen);
     form.Form_Load();
     return QApplication::exec();
 }

@@ -13,26 +13,46 @@ namespace {
 
 struct Answer {
     std::optional<int> status;
+    std::optional<std::string> notebook;
     std::string out, err;
 };
 
-Answer answer(std::vector<std::string> arguments) {
+Answer answer(std::vector<std::string> arguments, std::ostream* to = nullptr) {
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     std::ostringstream out, err;
-    const auto status = answerCommandLine(argv, out, err);
-    return {status, out.str(), err.str()};
+    const CommandLine asked = answerCommandLine(argv, to ? *to : out, err);
+    return {asked.status, asked.notebook, out.str(), err.str()};
 }
 
-TEST(CommandLine, NoArgumentOpensTheWindow) {
+TEST(CommandLine, NoArgumentOpensTheWindowOnTheBuiltInActivities) {
     const Answer a = answer({});
     EXPECT_FALSE(a.status);
+    EXPECT_FALSE(a.notebook);
     EXPECT_EQ(a.out, "");
     EXPECT_EQ(a.err, "");
 }
 
-TEST(CommandLine, VersionAndHelpAnswerOneLineEach) {
+TEST(CommandLine, ANameOpensTheWindowOnThatNotebook) {
+    for (const std::string name : {"cours.talvinor", "figure.txt", "-tiret.talvinor"}) {
+        const Answer a = name.starts_with('-') ? answer({"--", name}) : answer({name});
+        EXPECT_FALSE(a.status) << name;
+        EXPECT_EQ(a.notebook, name);
+        EXPECT_EQ(a.err, "");
+    }
+}
+
+TEST(CommandLine, BuiltinWritesTheNotebookOfTheFifteenActivities) {
+    const Answer a = answer({"--builtin"});
+    EXPECT_EQ(a.status, 0);
+    EXPECT_TRUE(a.out.find("cahier : Talvinor\n") != std::string::npos);
+    EXPECT_TRUE(a.out.find("activité : Points de la bissectrice d'un angle\n") !=
+                std::string::npos);
+    EXPECT_EQ(a.err, "");
+}
+
+TEST(CommandLine, VersionAndHelpAnswer) {
     const Answer version = answer({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "Talvinor " + std::string(programVersion()) +
@@ -41,8 +61,10 @@ TEST(CommandLine, VersionAndHelpAnswerOneLineEach) {
 
     const Answer help = answer({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out, "Utilisation\u00A0: talvinor ouvre la fenêtre des activités, talvinor "
-                        "--version affiche la version, talvinor --help cette aide\n");
+    EXPECT_TRUE(help.out.starts_with("Utilisation\u00A0:\n"));
+    for (const char* usage : {"talvinor CAHIER", "talvinor --check CAHIER", "talvinor --builtin",
+                              "talvinor --version", "talvinor --help"})
+        EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
     EXPECT_EQ(help.err, "");
 }
 
@@ -61,21 +83,17 @@ private:
     bool failsWhenFlushed_;
 };
 
+// A full disk or a closed pipe: the answer is not given, and that is said.
 TEST(CommandLine, AnswerThatCannotBeWrittenIsReportedWithStatusOne) {
-    const struct {
-        std::string option, diagnostic;
-    } answers[] = {{"--version", "la version"}, {"--help", "l'aide"}};
-    for (const auto& [option, diagnostic] : answers) {
+    for (const std::string option : {"--version", "--help", "--builtin"}) {
         for (const bool failsWhenFlushed : {false, true}) {
             SCOPED_TRACE(option + (failsWhenFlushed ? ", fails when flushed" : ", refuses"));
-            std::string argument = option;
-            char* const argv[] = {argument.data()};
             FailingOutput output(failsWhenFlushed);
             std::ostream out(&output);
-            std::ostringstream err;
-            EXPECT_EQ(answerCommandLine(argv, out, err), 1);
-            EXPECT_EQ(err.str(), "talvinor\u00A0: " + diagnostic +
-                                     " n'a pas pu être écrite sur la sortie standard\n");
+            const Answer a = answer({option}, &out);
+            EXPECT_EQ(a.status, 1);
+            EXPECT_EQ(a.err, "talvinor\u00A0: la réponse n'a pas pu être écrite sur la sortie "
+                             "standard (disque plein ou sortie fermée\u00A0?)\n");
         }
     }
 }
@@ -99,26 +117,35 @@ TEST_P(CommandLineRefusal, DiagnosticOnErrorAndStatusTwo) {
     EXPECT_EQ(a.err, "talvinor\u00A0: " + GetParam().diagnostic + "\n");
 }
 
+const std::string tryHelp = ", essayez «\u00A0talvinor --help\u00A0»";
+
 std::string unknown(const std::string& quoted) {
-    return "argument non reconnu «\u00A0" + quoted +
-           "\u00A0», essayez «\u00A0talvinor --help\u00A0»";
+    return "argument non reconnu «\u00A0" + quoted + "\u00A0»" + tryHelp;
 }
 
-const std::string oneAtATime = "une seule option à la fois, essayez «\u00A0talvinor --help\u00A0»";
+std::string tooMany(const std::string& quoted) {
+    return "argument de trop «\u00A0" + quoted + "\u00A0»" + tryHelp;
+}
+
+const std::string oneAtATime = "une seule option à la fois" + tryHelp;
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineRefusal,
     testing::Values(Refusal{{"-h"}, unknown("-h")}, Refusal{{"--Version"}, unknown("--Version")},
-                    Refusal{{"--version=1"}, unknown("--version=1")},
-                    Refusal{{"figure.txt"}, unknown("figure.txt")}, Refusal{{""}, unknown("")},
+                    Refusal{{"--version=1"}, unknown("--version=1")}, Refusal{{""}, unknown("")},
+                    Refusal{{"a.talvinor", "b.talvinor"}, tooMany("b.talvinor")},
+                    Refusal{{"--builtin", "a.talvinor"}, tooMany("a.talvinor")},
+                    Refusal{{"--check"}, "--check attend le cahier à vérifier" + tryHelp},
+                    Refusal{{"--check", "a", "b"}, tooMany("b")},
+                    Refusal{{"--check", "a", "--builtin"}, oneAtATime},
                     // Qt's own options are no more accepted than any other.
                     Refusal{{"-platform", "offscreen"}, unknown("-platform")},
                     Refusal{{"--help", "--bavard"}, unknown("--bavard")},
                     Refusal{{"--version", "--help"}, oneAtATime},
                     Refusal{{"--help", "--help"}, oneAtATime},
                     // Control bytes would act on the terminal: they are quoted as escapes.
-                    Refusal{{"\x1B[31mrouge\n"}, unknown("\\x1B[31mrouge\\x0A")},
-                    Refusal{{"\x7F\u00E9"}, unknown("\\x7F\u00E9")}));
+                    Refusal{{"-\x1B[31mrouge\n"}, unknown("-\\x1B[31mrouge\\x0A")},
+                    Refusal{{"a", "\x7F\u00E9"}, tooMany("\\x7F\u00E9")}));
 
 } // namespace
 } // namespace talvinor

@@ -4,13 +4,18 @@
 # accessibility bus of at-spi2-core, driven by key events only (no mouse event at all). The
 # driver reads the accessible tree and the focus through AT-SPI after each key.
 #
+# In the notebook mode the program opens the example notebook (NOTEBOOK): before that, a broken
+# notebook must be refused in a window of its own, the program ending with status 1.
+#
 # Usage: accessibility_session.sh tree|keyboard PROGRAM ARTEFACT_DIR
+#        accessibility_session.sh notebook PROGRAM ARTEFACT_DIR NOTEBOOK
 # Exit status: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
 set -uo pipefail
 
 mode=$1
 program=$2
 artefacts=$3
+notebook=${4:-}
 skip=77
 python=/usr/bin/python3
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -52,9 +57,27 @@ start_openbox "$artefacts/$mode-openbox.log" || fail "openbox did not take the s
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     > /dev/null || fail "the accessibility bus did not start"
 
+if [[ "$mode" == notebook ]]; then
+    # Started as from the desktop (no terminal), a broken notebook is told in a window.
+    printf 'cahier : Cassé\nactivité : Sans rien\n' > "$work/casse.talvinor"
+    QT_QPA_PLATFORM=xcb "$program" "$work/casse.talvinor" > "$artefacts/$mode-broken.log" 2>&1 < /dev/null &
+    app_pid=$!
+    wait_until 30 find_window || fail "a broken notebook was not told in a window"
+    grep -q "casse.talvinor:2:1: l'activité" "$artefacts/$mode-broken.log" ||
+        fail "a broken notebook was not told on standard error: $(cat "$artefacts/$mode-broken.log")"
+    xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"
+    xdotool key Return
+    wait "$app_pid"
+    status=$?
+    app_pid=""
+    ((status == 1)) || fail "the program ended with status $status on a broken notebook"
+    echo "a broken notebook is refused in a window, status 1"
+fi
+
 # Qt speaks to the accessibility bus only when asked: a desktop with a screen reader says so
 # through the bus itself, here the environment does.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" > "$artefacts/$mode-talvinor.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" ${notebook:+"$notebook"} \
+    > "$artefacts/$mode-talvinor.log" 2>&1 &
 app_pid=$!
 
 wait_until 30 find_window || fail "no window named Talvinor appeared"

@@ -6,9 +6,11 @@ reader does, through AT-SPI. Two sessions:
             buttons, the panels, the figure and its objects, the figure's menu, a failed check;
   keyboard  a pupil's session without a mouse: opens activities from the palette, solves
             activity 1 by moving B with the arrows and activity 3 by constructing A', B' and
-            [A'B'] with the figure's tools.
+            [A'B'] with the figure's tools;
+  notebook  the example notebook open: its three activities under its title, the third solved
+            by dragging O with the mouse onto the middle of [AB].
 
-Usage: atspi_driver.py tree|keyboard LOG
+Usage: atspi_driver.py tree|keyboard|notebook LOG
 Exit status 0 when every check held, 1 otherwise.
 """
 import subprocess
@@ -415,8 +417,43 @@ def keyboard_session():
     say("activity 3 solved")
 
 
+def notebook_session():
+    expect_focus("panel", "Talvinor", "start-up")
+    check(window().name == "Médiatrice et symétrie centrale",
+          f"the window is named «{window().name}», not after the notebook")
+    tabs = [t.name for t in find_all("page tab")]
+    check(tabs == ["Activité 1", "Activité 2", "Activité 3"], f"the palette offers {tabs}")
+    say("palette:", ", ".join(tabs))
+    open_activity(3)
+    a, b, o = (figure_object(f"point {n}") for n in "ABO")
+    check(None not in (a, b, o), "the points A, B and O are not readable in the figure")
+    (ax, ay), (bx, by), (ox, oy) = centre(a), centre(b), centre(o)
+    tx, ty = round((ax + bx) / 2), round((ay + by) / 2)
+    # A pupil's drag: press on O, move in steps, release on the middle of [AB].
+    subprocess.run(["xdotool", "mousemove", "--sync", str(round(ox)), str(round(oy)),
+                    "mousedown", "1"], check=True)
+    for step in range(1, 9):
+        subprocess.run(["xdotool", "mousemove", "--sync",
+                        str(round(ox + (tx - ox) * step / 8)),
+                        str(round(oy + (ty - oy) * step / 8))], check=True)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+    wait_for("O on the middle of [AB]",
+             lambda: abs(centre(figure_object("point O"))[0] - tx) < 2)
+    say("O dragged onto the middle of [AB]")
+    button = find("push button", "Tester le dessin")
+    check(button is not None, "no button «Tester le dessin»")
+    bx, by = centre(button)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(round(bx)), str(round(by)),
+                    "click", "1"], check=True)
+    wait_for("activity 3 solved", lambda: tab_state(3) == "réussie")
+    proof = wait_for("the proof", lambda: [t for t in map(text_of, find_all("label"))
+                                           if t.startswith("Si deux points sont symétriques")])
+    say("activity 3 of the notebook solved; proof:", proof[0].replace("\n", " / "))
+
+
 try:
-    {"tree": tree_session, "keyboard": keyboard_session}[sys.argv[1]]()
+    {"tree": tree_session, "keyboard": keyboard_session,
+     "notebook": notebook_session}[sys.argv[1]]()
 except Failed as failure:
     say("FAIL:", failure)
     if last_focus[0] is not None:
@@ -424,7 +461,8 @@ except Failed as failure:
     for top in children(app):
         say("window", describe(top), sorted(states_of(top)))
         for obj in walk(top, showing_only=False):
-            if obj.getRoleName() in ("menu", "menu item", "dialog", "popup menu", "text"):
+            if obj.getRoleName() in ("menu", "menu item", "dialog", "popup menu", "text",
+                                     "canvas"):
                 say("  ", describe(obj), sorted(states_of(obj)))
     sys.exit(1)
 say("PASS")

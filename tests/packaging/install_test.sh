@@ -13,7 +13,7 @@ set -uo pipefail
 build=$1
 # shellcheck source=tests/packaging/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-need_tools desktop-file-validate appstreamcli man rsvg-convert /usr/bin/convert /usr/bin/compare
+need_tools desktop-file-validate appstreamcli xmllint man rsvg-convert /usr/bin/convert /usr/bin/compare
 convert=/usr/bin/convert
 compare=/usr/bin/compare
 
@@ -21,7 +21,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 same_files <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) "" \
-    '^share/doc/talvinor/'
+    '^share/doc/talvinor/\(copyright\|changelog\.Debian\.gz\)$'
 
 id=org.talvinor.Talvinor
 icons=$prefix/share/icons/hicolor
@@ -51,10 +51,20 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses the met
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refuses the installed tree"
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [[ $(key Icon) == "$id" ]] || fail "the desktop entry's icon is $(key Icon)"
-[[ -x "$prefix/bin/$(key Exec)" ]] || fail "the desktop entry starts $(key Exec)"
+program=$(key Exec | cut -d' ' -f1)
+[[ -x "$prefix/bin/$program" ]] || fail "the desktop entry starts $(key Exec)"
+[[ $(key Exec) == "$program %f" ]] || fail "the desktop entry opens no file: $(key Exec)"
+# Double-clicking a notebook opens it: the entry takes the type the MIME package declares.
+mime=$prefix/share/mime/packages/$id.xml
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")
+[[ $(key MimeType) == "$type;" ]] || fail "the desktop entry takes $(key MimeType), not $type"
+grep -q '<glob pattern="\*.talvinor"/>' "$mime" || fail "the notebooks are not *.talvinor"
+xmllint --noout "$mime" || fail "the MIME package is not well-formed XML"
+"$prefix/bin/$program" --check "$prefix/share/doc/talvinor/examples/exemple.talvinor" ||
+    fail "the example notebook does not pass its check"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo launches another desktop entry"
-grep -q "<binary>$(key Exec)</binary>" "$metainfo" || fail "the metainfo names another program"
+grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo names another program"
 
 man_page=$prefix/share/man/man1/talvinor.1.gz
 warnings=$(zcat "$man_page" | groff -man -Tutf8 -ww -z 2>&1)

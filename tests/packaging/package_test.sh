@@ -109,7 +109,7 @@ run --bavard
     fail "--bavard: status $(cat "$work/status"), $(cat "$work/stdout" "$work/stderr")"
 grep -q -- '--bavard' "$work/stderr" || fail "the diagnostic does not name --bavard"
 # A full disk: the answer cannot be written, and the program says so.
-for option in --version --help; do
+for option in --version --help --builtin; do
     out=/dev/full run "$option"
     [[ $(cat "$work/status") == 1 && $(lines "$work/stderr") == 1 ]] ||
         fail "$option > /dev/full: status $(cat "$work/status"), $(cat "$work/stderr")"

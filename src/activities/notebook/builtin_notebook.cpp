@@ -17,7 +17,8 @@ std::vector<TestDuDessin> pointAmene() {
 
 // The check of the constructed images A', B' and a third object.
 std::vector<TestDuDessin> imagesConstruites(const char* troisieme) {
-    return {{"Teste égalité de a'0 et A'", {}}, {"Teste égalité de b'0 et B'", {}}, {troisieme, {}}};
+    return {
+        {"Teste égalité de a'0 et A'", {}}, {"Teste égalité de b'0 et B'", {}}, {troisieme, {}}};
 }
 
 // The completion of the mirror activities: the segment drawn, B stuck onto A' itself and
@@ -41,8 +42,7 @@ std::vector<Activite> activites() {
             .titre = u"Points symétriques par rapport à une droite",
             .consigne =
                 u"Déplace le point B pour que la droite (d) soit la médiatrice du segment [AB].",
-            .hypothese =
-                u"On sait que B est le symétrique du point A par rapport à la droite (d).",
+            .hypothese = u"On sait que B est le symétrique du point A par rapport à la droite (d).",
             .si = u"Si deux points sont symétriques par rapport à une droite, ",
             .alors = u"alors\u00A0cette\u00A0droite\u00A0est\u00A0la\u00A0médiatrice du segment "
                      u"qui a ces points\u00A0pour\u00A0extrémités.",
@@ -195,12 +195,13 @@ std::vector<Activite> activites() {
             .donc = u"Donc le triangle AMO est rectangle en M.",
             .tests = pointAmene(),
             // tst1 tells which of the two contact points the pupil reached: M becomes that one.
-            .completion =
-                {{"tst = 1", {}},
-                 {"   Objet dessinable M0, particularités: non dessiné", {}},
-                 {"M image de M0 par la translation de vecteur vec(M0,M1)", {{"tst1", 1.0, true}}},
-                 {"M image de M0 par la translation de vecteur vec(M0,M2)", {{"tst1", 1.0, false}}},
-                 {"   Objet dessinable M, particularités: marque épaisse", {}}},
+            .completion = {{"tst = 1", {}},
+                           {"   Objet dessinable M0, particularités: non dessiné", {}},
+                           {"M image de M0 par la translation de vecteur vec(M0,M1)",
+                            {{"tst1", 1.0, true}}},
+                           {"M image de M0 par la translation de vecteur vec(M0,M2)",
+                            {{"tst1", 1.0, false}}},
+                           {"   Objet dessinable M, particularités: marque épaisse", {}}},
         },
         {
             .titre = u"Construction de la tangente à un cercle en l'un de ses points",
