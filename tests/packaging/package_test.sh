@@ -83,9 +83,10 @@ grep -q "<release version=\"$upstream\"" "$root/usr/share/metainfo/org.talvinor.
 
 # lintian has nothing to say, at any level: no hardening tag, no man page warning. Left out: the
 # package is not uploaded to Debian, so its first changelog entry closes no bug; lintian's
-# speller knows English words only, and the man page is in French.
+# speller knows English words only, and the man page and the program speak French.
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-    --suppress-tags initial-upload-closes-no-bugs,typo-in-manual-page "$deb" 2>&1 |
+    --suppress-tags initial-upload-closes-no-bugs,typo-in-manual-page,spelling-error-in-binary \
+    "$deb" 2>&1 |
     tee "$work/lintian.log"
 ((PIPESTATUS[0] == 0)) || fail "lintian reports tags"
 
