@@ -102,9 +102,10 @@ run --version
     fail "--version: status $(cat "$work/status"), $(cat "$work/stdout" "$work/stderr")"
 grep -q "^Talvinor $upstream, " "$work/stdout" || fail "--version says $(cat "$work/stdout")"
 run --help
-[[ $(cat "$work/status") == 0 && $(lines "$work/stdout") == 1 && ! -s "$work/stderr" ]] ||
+[[ $(cat "$work/status") == 0 && ! -s "$work/stderr" ]] ||
     fail "--help: status $(cat "$work/status"), $(cat "$work/stdout" "$work/stderr")"
-grep -q '^Utilisation' "$work/stdout" || fail "--help says $(cat "$work/stdout")"
+grep -q '^Utilisation' "$work/stdout" && grep -q -- '--check CAHIER' "$work/stdout" ||
+    fail "--help says $(cat "$work/stdout")"
 run --bavard
 [[ $(cat "$work/status") == 2 && ! -s "$work/stdout" && $(lines "$work/stderr") == 1 ]] ||
     fail "--bavard: status $(cat "$work/status"), $(cat "$work/stdout" "$work/stderr")"
