@@ -47,7 +47,7 @@ protected:
 TEST_F(TouchWindow, AFingerDoesActivityOneAndPressesEveryButton) {
     figures::FigureControl& figure = form->Figure(1);
     const auto placeOf = [&](const char* name) {
-        return inWindow(figure, figure.view().toPixel(figure.engineFigure().item(name)->p1));
+        return inWindow(figure, figure.view().toPixel(figure.modeHost().figure().item(name)->p1));
     };
     const QPoint b = placeOf("B");
     const QPoint target = placeOf("A'");

@@ -22,7 +22,7 @@ inline std::unique_ptr<FigureControl> loadedFigure(int n, QSize size) {
     control->resize(size);
     control->setTextedelafigure(
         QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())));
-    if (control->engineFigure().freePoints().empty())
+    if (control->modeHost().figure().freePoints().empty())
         return nullptr;
     control->show();
     return control;

@@ -170,7 +170,7 @@ QAccessible::State AccessibleFigureObject::state() const {
     s.movable = object->movable;
     const FigureObject* on = owner_->highlighted();
     s.focused = control.hasFocus() && on && on->key == key_;
-    const auto& picks = owner_->tools().picks();
+    const auto& picks = owner_->tools().runner().picks();
     s.selected = std::find(picks.begin(), picks.end(), key_) != picks.end();
     return s;
 }

@@ -2,8 +2,9 @@
 #include "figures/tools/construction_mode.h"
 
 #include "figures/interaction/pointer_reach.h"
+#include "figures/interaction/start_position.h"
 #include "figures/tools/construction_picker.h"
-#include "figures/tools/construction_tools.h"
+#include "figures/tools/tool_runner.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,7 +13,7 @@
 
 namespace talvinor::figures {
 
-ConstructionMode::ConstructionMode(ModeHost& host, ConstructionTools& tools)
+ConstructionMode::ConstructionMode(ModeHost& host, ToolRunner& tools)
     : InteractionMode(host), tools_(tools) {
 }
 
@@ -88,7 +89,7 @@ bool ConstructionMode::keyPress(QKeyEvent& event) {
         break;
     }
     if (event.key() == Qt::Key_R && !(event.modifiers() & ~Qt::ShiftModifier)) {
-        tools_.restoreStart();
+        restoreStartPosition(host());
         return true;
     }
     return false;

@@ -3,9 +3,10 @@
 
 #include "figures/drawing/scene.h"
 #include "figures/tools/construction_picker.h"
-#include "figures/tools/construction_tools.h"
 #include "figures/tools/hint_place.h"
+#include "figures/tools/tool_runner.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <algorithm>
@@ -25,11 +26,19 @@ QRectF textRoom(const QFontMetricsF& fm, const QString& text, double width) {
 
 } // namespace
 
-ConstructionOverlay::ConstructionOverlay(ConstructionTools& tools, QWidget* parent)
+ConstructionOverlay::ConstructionOverlay(ToolRunner& tools, QWidget* parent)
     : QWidget(parent), tools_(tools) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+}
+
+bool ConstructionOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
 }
 
 QString ConstructionOverlay::boxText() const {
