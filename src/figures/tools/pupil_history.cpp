@@ -99,20 +99,20 @@ bool PupilHistory::canRedo() const {
 }
 
 bool PupilHistory::undo() {
-    if (!canUndo())
-        return false;
-    emit restoring();
-    arrowBurst_.reset();
-    restore(steps_.undo()->before);
-    return true;
+    return walk(false);
 }
 
 bool PupilHistory::redo() {
-    if (!canRedo())
+    return walk(true);
+}
+
+bool PupilHistory::walk(bool forward) {
+    if (!(forward ? canRedo() : canUndo()))
         return false;
     emit restoring();
     arrowBurst_.reset();
-    restore(steps_.redo()->after);
+    const auto step = forward ? steps_.redo() : steps_.undo();
+    restore(forward ? step->after : step->before);
     return true;
 }
 

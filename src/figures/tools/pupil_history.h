@@ -52,6 +52,8 @@ signals:
 
 private:
     void keep(UndoStep step);
+    // Undoes the newest step done, or forward redoes the newest undone.
+    bool walk(bool forward);
     void restore(const FigureSnapshot& target);
     // Whether a free point stands elsewhere than in the figure of that text.
     bool pointsMoved(const std::string& beforeText) const;

@@ -81,6 +81,24 @@ TEST(ConstructionUndo, ANewConstructionForgetsWhatCouldBeRedone) {
     EXPECT_EQ(f.bench.text(), f.texts[2]);
 }
 
+// The window's Ctrl+Z reaches the figure wherever the keyboard is: the history leaves a tool in
+// use, its picks dropped, and takes back the last change.
+TEST(ConstructionUndo, UndoFromOutsideLeavesTheToolInUse) {
+    BuiltFigure3 f;
+    ASSERT_TRUE(f.bench) << "figure 3 did not load";
+    ASSERT_TRUE(f.build());
+    ASSERT_TRUE(f.bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(f.bench.click("A"));
+    PupilHistory& history = f.bench.control->history();
+    ASSERT_TRUE(history.undo());
+    EXPECT_FALSE(f.bench.tools->constructing());
+    EXPECT_TRUE(f.bench.runner->picks().empty());
+    EXPECT_EQ(f.bench.text(), f.texts[2]);
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(f.bench.text(), f.texts[3]);
+    EXPECT_EQ(f.bench.runner->pupilObjects(), (std::set<std::string>{"A'", "B'", "[A'B']"}));
+}
+
 // Deleting and renaming the pupil's own objects are undone like constructions; the objects
 // built on a deleted one go with it and come back with it.
 TEST(ConstructionUndo, DeletionAndRenamingComeBack) {
