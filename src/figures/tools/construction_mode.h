@@ -13,7 +13,7 @@ class ToolRunner;
 // ends) and Enter or Space takes the one ringed. Points are not dragged meanwhile.
 class ConstructionMode : public InteractionMode {
 public:
-    ConstructionMode(ModeHost& host, ToolRunner& tools);
+    ConstructionMode(ModeHost& host, ToolRunner& runner);
 
     bool mousePress(QMouseEvent& event) override;
     bool mouseMove(QMouseEvent& event) override;
@@ -25,7 +25,7 @@ private:
     std::optional<std::string> objectAt(const QMouseEvent& event);
     void offerNext(bool forward);
 
-    ToolRunner& tools_;
+    ToolRunner& runner_;
 };
 
 } // namespace talvinor::figures

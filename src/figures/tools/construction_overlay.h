@@ -16,7 +16,7 @@ class ToolRunner;
 class ConstructionOverlay : public QWidget {
     Q_OBJECT
 public:
-    ConstructionOverlay(ToolRunner& tools, QWidget* parent);
+    ConstructionOverlay(ToolRunner& runner, QWidget* parent);
 
     // The text of the box (the request or what the tools last said), and where the box goes;
     // an empty text when there is no box.
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ToolRunner& tools_;
+    ToolRunner& runner_;
 };
 
 } // namespace talvinor::figures

@@ -20,7 +20,8 @@ MenuEntry command(std::string_view chain, std::u16string_view label, FigureComma
     return {chain, label, command, nullptr, 0, shortcut};
 }
 
-// The option numbers are fixed by the figure scripts; gaps are numbers that hold no command.
+// The branches and menu 1; the rows of the tools come from the tool table. The option numbers are
+// fixed by the figure scripts; gaps are numbers that hold no command.
 std::vector<MenuEntry> branchesAndMenuOne() {
     return {
         branch("1", u"Figure"),
