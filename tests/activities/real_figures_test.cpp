@@ -141,7 +141,7 @@ protected:
             });
         for (const ToolStep& step : d.constructions) {
             nom = QString::fromUtf8(step.name);
-            ASSERT_TRUE(tools.trigger(step.chain)) << step.chain;
+            ASSERT_TRUE(tools.menu().trigger(step.chain)) << step.chain;
             for (const std::string& object : step.clicks) {
                 const auto at = spotOf(f, object);
                 ASSERT_TRUE(at) << step.chain << " " << object;
@@ -198,7 +198,7 @@ TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
     for (const char* option : {"2", "3", "4", "5", "6", "2-1-1", "5-2"})
         EXPECT_TRUE(form->Figure(n).modeHost().figure().optionForbidden(option)) << option;
     for (const ToolStep& step : d.constructions) {
-        EXPECT_FALSE(form->Figure(n).tools().trigger(step.chain)) << step.chain;
+        EXPECT_FALSE(form->Figure(n).tools().menu().trigger(step.chain)) << step.chain;
         if (*step.name) {
             EXPECT_TRUE(form->Figure(n).modeHost().figure().item(step.name)) << step.name;
         }
@@ -333,7 +333,7 @@ TEST_F(RealCompletion, AToolLeftOpenWhenTheCheckPassesIsClosedSafely) {
     doRight(doings[3]);
     figures::FigureControl& f = form->Figure(4);
     figures::ConstructionTools& tools = f.tools();
-    ASSERT_TRUE(tools.trigger("2-1-9-2"));
+    ASSERT_TRUE(tools.menu().trigger("2-1-9-2"));
     const auto a = spotOf(f, "A");
     ASSERT_TRUE(a);
     sendMouse(f, QEvent::MouseButtonPress, *a, Qt::LeftButton, Qt::LeftButton);
@@ -349,7 +349,7 @@ TEST_F(RealCompletion, AToolLeftOpenWhenTheCheckPassesIsClosedSafely) {
         sendMouse(f, QEvent::MouseButtonPress, *at, Qt::LeftButton, Qt::LeftButton);
         sendMouse(f, QEvent::MouseButtonRelease, *at, Qt::LeftButton, Qt::NoButton);
     }
-    EXPECT_FALSE(tools.trigger("2-1-9-2"));
+    EXPECT_FALSE(tools.menu().trigger("2-1-9-2"));
     EXPECT_FALSE(f.modeHost().figure().item("A''"));
     EXPECT_TRUE(f.modeHost().figure().item("C'"));
 }

@@ -82,7 +82,7 @@ TEST_F(TouchWindow, AFingerDoesActivityOneAndPressesEveryButton) {
         }
     });
     watch.start(20);
-    const QToolButton& corner = form->Figure(3).tools().cornerButton();
+    const QToolButton& corner = form->Figure(3).tools().menu().cornerButton();
     tap(centreOf(corner));
     EXPECT_TRUE(QTest::qWaitFor([&] { return menus == 1; }, 5000));
 }

@@ -6,9 +6,6 @@
 #include "figures/tools/tool_runner.h"
 
 #include <QObject>
-#include <string_view>
-
-class QToolButton;
 
 namespace talvinor::figures {
 
@@ -30,11 +27,8 @@ public:
     ToolRunner& runner() { return *runner_; }
     FigureOutput& output() { return output_; }
 
-    // What the window uses of them: whether a tool is in use, a command of the menu by its
-    // chain, the corner button.
+    // Whether a tool is in use: the window leaves the keyboard in the figure meanwhile.
     bool constructing() const { return runner_->constructing(); }
-    bool trigger(std::string_view chain) { return menu_->trigger(chain); }
-    QToolButton& cornerButton() { return menu_->cornerButton(); }
 
     // The figure's text was changed from outside (lines sent, a reload).
     void textChanged() { runner_->textChanged(); }

@@ -81,7 +81,7 @@ TEST(AccessibleFigure, TheKeyboardsObjectIsTheFocusedChild) {
     QTest::keyClick(bench.control.get(), Qt::Key_Tab);
     EXPECT_EQ(focusedChild(face), QStringLiteral("point B"));
 
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
     EXPECT_TRUE(face.text(QAccessible::Description)
                     .startsWith(u"Clique sur le point dont tu veux le symétrique"));
     EXPECT_EQ(focusedChild(face), QString());

@@ -63,7 +63,7 @@ void buildAndCheck(const ActivityCase& c, bool byKeys) {
             name = ToolBench::acceptProposal;
         else if (*step.name)
             name = QString::fromUtf8(step.name);
-        ASSERT_TRUE(bench.tools->trigger(step.chain)) << step.chain;
+        ASSERT_TRUE(bench.menu->trigger(step.chain)) << step.chain;
         if (name)
             bench.names.push_back(*name);
         for (const std::string& object : step.clicks)

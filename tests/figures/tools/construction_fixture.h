@@ -128,7 +128,7 @@ struct ToolBench {
                    std::optional<QString> name = std::nullopt) {
         if (name)
             names.push_back(*name);
-        if (!tools->trigger(chain))
+        if (!menu->trigger(chain))
             return false;
         for (const std::string& object : objects)
             if (!click(object))

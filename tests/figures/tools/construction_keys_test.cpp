@@ -20,7 +20,7 @@ TEST(ToolKeys, TabOffersTheStepsObjectsInTheFiguresOrder) {
     ASSERT_TRUE(bench) << "figure 3 did not load";
     QApplication::setActiveWindow(bench.control.get());
     bench.control->setFocus();
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
     EXPECT_EQ(bench.runner->candidates(), (std::vector<std::string>{"A", "B"}));
     const auto tab = [&](Qt::Key key) {
         QTest::keyClick(bench.control.get(), key);
@@ -46,7 +46,7 @@ TEST(ToolKeys, EscapeCancelsAtEachStep) {
     ASSERT_TRUE(bench) << "figure 14 did not load";
     const std::string before = bench.text();
     for (std::size_t taken = 0; taken < 2; ++taken) {
-        ASSERT_TRUE(bench.tools->trigger("2-2-1-3"));
+        ASSERT_TRUE(bench.menu->trigger("2-2-1-3"));
         if (taken == 1) {
             ASSERT_TRUE(bench.key("[OM]"));
         }
@@ -75,12 +75,12 @@ TEST(ToolKeys, TheNameDialogAnswersEnterAndEscape) {
     });
     const std::string before = bench.text();
     answer = Qt::Key_Escape;
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
     ASSERT_TRUE(bench.key("A") && bench.key("O"));
     EXPECT_FALSE(bench.tools->constructing());
     EXPECT_EQ(bench.text(), before);
     answer = Qt::Key_Return;
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
     ASSERT_TRUE(bench.key("A") && bench.key("O"));
     EXPECT_EQ(bench.statement("Teste égalité de a'0 et A'"), 0);
 }

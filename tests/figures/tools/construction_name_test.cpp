@@ -63,7 +63,7 @@ TEST_P(HostileNames, AreRefusedAndChangeNothing) {
     const std::string before = bench.text();
     const auto pupilBefore = bench.runner->pupilObjects();
     const Offered offer = offeredIn(c.figure);
-    ASSERT_TRUE(bench.tools->trigger(offer.chain));
+    ASSERT_TRUE(bench.menu->trigger(offer.chain));
     bench.names.push_back(c.name);
     for (const std::string& object : offer.clicks)
         ASSERT_TRUE(bench.click(object)) << object;
@@ -137,7 +137,7 @@ TEST(NameCheck, CancellingTheNameBuildsNothing) {
     ToolBench bench(3);
     ASSERT_TRUE(bench) << "figure 3 did not load";
     const std::string before = bench.text();
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
     ASSERT_TRUE(bench.click("A"));
     ASSERT_TRUE(bench.click("d")); // no name queued: the pupil cancels
     EXPECT_FALSE(bench.tools->constructing());

@@ -52,7 +52,7 @@ TEST_P(Preview, TheObjectBeingBuiltFollowsThePointer) {
     const PreviewCase& c = GetParam();
     ToolBench bench(freeFigure, QSize(600, 400));
     bench.names.push_back(ToolBench::acceptProposal);
-    ASSERT_TRUE(bench.tools->trigger(c.chain));
+    ASSERT_TRUE(bench.menu->trigger(c.chain));
     EXPECT_TRUE(bench.runner->preview().empty());
     ASSERT_TRUE(bench.click(c.first));
     ASSERT_EQ(bench.runner->picks().size(), 1u);
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 // tool makes with it.
 TEST(Preview, ALineStepShowsWhatItMakesWithTheLineUnderThePointer) {
     ToolBench bench(freeFigure, QSize(600, 400));
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
     ASSERT_TRUE(bench.click("A"));
     testing_support::sendMouse(*bench.control, QEvent::MouseMove, QPointF(300, 40), Qt::NoButton,
                                Qt::NoButton);

@@ -66,7 +66,7 @@ void buildAndCheck(const ToolCase& c, bool byKeys) {
     bench.transformation = "sA";
     if (*c.name)
         bench.names.push_back(QString::fromUtf8(c.name));
-    ASSERT_TRUE(bench.tools->trigger(c.chain));
+    ASSERT_TRUE(bench.menu->trigger(c.chain));
     for (const std::string& object : c.clicks)
         ASSERT_TRUE(byKeys ? bench.key(object) : bench.click(object)) << object;
     EXPECT_FALSE(bench.tools->constructing());
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A tool refuses to take the same object twice and to build a segment that exists already.
 TEST(ToolRefusals, SameObjectTwiceAndExistingSegments) {
     ToolBench bench(plainFigure, QSize(600, 400));
-    ASSERT_TRUE(bench.tools->trigger("2-2-3-1"));
+    ASSERT_TRUE(bench.menu->trigger("2-2-3-1"));
     ASSERT_TRUE(bench.click("A"));
     ASSERT_TRUE(bench.click("A"));
     EXPECT_EQ(bench.runner->picks().size(), 1u);
@@ -156,7 +156,7 @@ TEST(ToolRefusals, OnlyNamedTransformationsApply) {
     const std::string before = twelve.text();
     twelve.transformation = "d";
     twelve.names.push_back(QStringLiteral("d'"));
-    ASSERT_TRUE(twelve.tools->trigger("2-2-1-6"));
+    ASSERT_TRUE(twelve.menu->trigger("2-2-1-6"));
     ASSERT_TRUE(twelve.click("d"));
     EXPECT_FALSE(twelve.tools->constructing());
     EXPECT_EQ(twelve.text(), before);

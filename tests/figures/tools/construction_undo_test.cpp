@@ -51,7 +51,7 @@ TEST(ConstructionUndo, RoundTripsGiveBackEachText) {
     // Back to the script by the keys and the menu in turn, then forward again.
     press(control, Qt::ControlModifier);
     EXPECT_EQ(f.bench.text(), f.texts[2]);
-    EXPECT_TRUE(f.bench.tools->trigger("1-2"));
+    EXPECT_TRUE(f.bench.menu->trigger("1-2"));
     EXPECT_EQ(f.bench.text(), f.texts[1]);
     press(control, Qt::ControlModifier);
     EXPECT_EQ(f.bench.text(), f.texts[0]);
@@ -61,7 +61,7 @@ TEST(ConstructionUndo, RoundTripsGiveBackEachText) {
 
     press(control, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.bench.text(), f.texts[1]);
-    EXPECT_TRUE(f.bench.tools->trigger("1-3"));
+    EXPECT_TRUE(f.bench.menu->trigger("1-3"));
     EXPECT_EQ(f.bench.text(), f.texts[2]);
     press(control, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.bench.text(), f.texts[3]);
@@ -87,7 +87,7 @@ TEST(ConstructionUndo, UndoFromOutsideLeavesTheToolInUse) {
     BuiltFigure3 f;
     ASSERT_TRUE(f.bench) << "figure 3 did not load";
     ASSERT_TRUE(f.build());
-    ASSERT_TRUE(f.bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(f.bench.menu->trigger("2-1-9-2"));
     ASSERT_TRUE(f.bench.click("A"));
     PupilHistory& history = f.bench.control->history();
     ASSERT_TRUE(history.undo());
@@ -240,7 +240,7 @@ TEST(ConstructionProtection, OnlyThePupilsObjectsCanBeChanged) {
     const std::string before = bench.text();
     for (const char* chain : {"5-5", "5-1", "5-6-2", "5-7-2"}) {
         for (const char* given : {"A", "B", "d", "[AB]", "a14"}) {
-            ASSERT_TRUE(bench.tools->trigger(chain));
+            ASSERT_TRUE(bench.menu->trigger(chain));
             bench.names.push_back(QStringLiteral("Z"));
             ASSERT_TRUE(bench.click(given)) << given;
             EXPECT_TRUE(bench.tools->constructing()) << chain << " took " << given;
@@ -266,7 +266,7 @@ TEST(ConstructionProtection, OnlyThePupilsObjectsCanBeChanged) {
 TEST(ConstructionProtection, ForbiddenObjectsCannotBePicked) {
     ToolBench bench(14);
     ASSERT_TRUE(bench) << "figure 14 did not load";
-    ASSERT_TRUE(bench.tools->trigger("2-2-1-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-2-1-3"));
     // P, the radius handle, is drawn but forbidden.
     ASSERT_TRUE(bench.click("[OM]"));
     ASSERT_EQ(bench.runner->picks().size(), 1u);

@@ -66,7 +66,7 @@ TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
     QApplication::sendEvent(&control, &event);
     EXPECT_TRUE(event.isAccepted());
 
-    QToolButton& button = bench.tools->cornerButton();
+    QToolButton& button = bench.menu->cornerButton();
     EXPECT_TRUE(button.isVisible());
     EXPECT_TRUE(control.rect().contains(button.geometry()));
     EXPECT_GT(button.x(), control.width() / 2);
@@ -94,7 +94,7 @@ TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
 TEST(FigureMenuOpening, HoverOffersOnlyWhatTheStepTakes) {
     ToolBench bench(3);
     ASSERT_TRUE(bench) << "figure 3 did not load";
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
     EXPECT_EQ(bench.runner->hint(),
               QStringLiteral(u"Clique sur le point dont tu veux le symétrique"));
     const auto move = [&](const char* name) {
@@ -126,9 +126,9 @@ TEST(FigureMenuOpening, CopyPutsTheFigureOnTheClipboardAtTwiceTheResolution) {
         copy();
         return QGuiApplication::clipboard()->image();
     };
-    const QImage byMenu = copied([&] { ASSERT_TRUE(bench.tools->trigger("1-4")); });
+    const QImage byMenu = copied([&] { ASSERT_TRUE(bench.menu->trigger("1-4")); });
     EXPECT_EQ(byMenu.size(), expected);
-    EXPECT_TRUE(bench.tools->cornerButton().isVisible());
+    EXPECT_TRUE(bench.menu->cornerButton().isVisible());
     // Drawn afresh at that size, not the screen's picture blown up.
     const QImage doubled =
         control.grab().toImage().scaled(expected).convertToFormat(byMenu.format());

@@ -58,7 +58,7 @@ TEST_P(FigureMenuTable, ExactlyTheseToolsRemain) {
     EXPECT_TRUE(chainsOutsideMenuOne(figure).empty());
     EXPECT_FALSE(constructionOpen(figure));
     for (const std::string& chain : c.commands) {
-        EXPECT_FALSE(bench.tools->trigger(chain)) << chain;
+        EXPECT_FALSE(bench.menu->trigger(chain)) << chain;
         EXPECT_FALSE(bench.tools->constructing()) << chain;
     }
 }
@@ -178,7 +178,7 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     // A figure that nobody prints for offers its page but cannot make it.
     EXPECT_FALSE(flat.actions().at(4)->isEnabled());
     EXPECT_FALSE(flat.actions().at(5)->isEnabled());
-    EXPECT_FALSE(one.tools->trigger("1-5"));
+    EXPECT_FALSE(one.menu->trigger("1-5"));
 
     QMenu menu;
     fourteen.menu->fill(menu);
@@ -225,7 +225,7 @@ TEST(FigureMenu, ForbiddenChainsStartNothing) {
     ASSERT_TRUE(bench) << "figure 3 did not load";
     for (const char* chain :
          {"2-1-9-3", "2-2-3-2", "2-2-1-3", "2-1-1", "2-3-1", "5-2", "2", "2-1-9", "9-9", ""}) {
-        EXPECT_FALSE(bench.tools->trigger(chain)) << chain;
+        EXPECT_FALSE(bench.menu->trigger(chain)) << chain;
         EXPECT_FALSE(bench.tools->constructing()) << chain;
     }
 }

@@ -141,7 +141,7 @@ TEST(NameDialogPlace, TheToolsDialogOpensBesideTheFigure) {
         dialog->field().setText(QStringLiteral("A'"));
         dialog->tryAccept();
     });
-    ASSERT_TRUE(tools.trigger("2-1-9-2"));
+    ASSERT_TRUE(tools.menu().trigger("2-1-9-2"));
     click("A");
     const auto axis = control->modeHost().figure().item("d");
     const QPointF onAxis =

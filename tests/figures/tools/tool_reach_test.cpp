@@ -27,7 +27,7 @@ TEST_P(ToolReach, TheCentreIsTakenFromTheGrabRadiusOrTwoAndAHalfMillimetres) {
         const double reach = pointerReach(*bench.control, grab);
         EXPECT_GE(reach, grab);
         EXPECT_NEAR(reach, std::max(grab, millimetres), 1e-9);
-        ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+        ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
         ASSERT_TRUE(bench.click("A"));
         ASSERT_EQ(bench.runner->picks().size(), 1u);
         const auto centre = bench.spotOf("O");

@@ -72,7 +72,7 @@ TEST(TouchTools, AFingerBuildsTheCentralImageOfA) {
     ASSERT_TRUE(bench) << "figure 7 did not load";
     FigureControl& control = *bench.control;
     bench.names.push_back(QStringLiteral("A'"));
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
     const double mouse = control.metrics().pickRadius;
     const double fingertip = millimetresToPixels(4.0, control);
     ASSERT_GT(fingertip, mouse + 2.0);
@@ -137,7 +137,7 @@ TEST(TouchTools, ALongPressWhereNothingIsTakenOpensTheMenu) {
     }
 
     // In a tool, a long press on nothing opens the menu too and takes nothing.
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
     MenuWatch watch;
     putDown(control, empty);
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch.opened == 1; }, menuDeadline));
@@ -149,7 +149,7 @@ TEST(TouchTools, ATapOnTheCornerButtonAndThePensSideButtonOpenTheMenu) {
     ToolBench bench(7, QSize(900, 600));
     ASSERT_TRUE(bench) << "figure 7 did not load";
     FigureControl& control = *bench.control;
-    QToolButton& corner = bench.tools->cornerButton();
+    QToolButton& corner = bench.menu->cornerButton();
     {
         MenuWatch watch;
         tap(control, corner.geometry().center());
