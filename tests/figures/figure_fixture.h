@@ -13,7 +13,7 @@
 namespace talvinor::figures::testing_support {
 
 // The control holding figure n's embedded script, shown offscreen at the given pixel size;
-// null while that script or the engine cannot give a figure yet.
+// null when that script is missing or gives no figure, which the tests take as a failure.
 inline std::unique_ptr<FigureControl> loadedFigure(int n, QSize size) {
     const std::string_view script = scripts::figureScript(n);
     if (script.empty())

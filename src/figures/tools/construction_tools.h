@@ -27,7 +27,7 @@ public:
     ToolRunner& runner() { return *runner_; }
     FigureOutput& output() { return output_; }
 
-    // Whether a tool is in use: the window leaves the keyboard in the figure meanwhile.
+    // Whether a tool is in use; meanwhile the window lets no key reach its buttons.
     bool constructing() const { return runner_->constructing(); }
 
     // The figure's text was changed from outside (lines sent, a reload).

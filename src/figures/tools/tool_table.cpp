@@ -56,12 +56,13 @@ std::string circleName(const Picks&, const geometry::Figure& figure) {
     return firstFree(figure, {"c", "c1"});
 }
 
-std::u16string first(const Picks& p) {
+// The first object taken, for a question; the names the figure accepts are ASCII.
+std::u16string firstPick(const Picks& p) {
     return p.empty() ? std::u16string() : std::u16string(p[0].begin(), p[0].end());
 }
 
 std::u16string symmetricQuestion(const Picks& p) {
-    return u"Nom du symétrique de " + first(p) + u"\u00A0:";
+    return u"Nom du symétrique de " + firstPick(p) + u"\u00A0:";
 }
 
 std::u16string lineQuestion(const Picks&) {
@@ -116,7 +117,8 @@ std::vector<ToolDescriptor> pointTools() {
              [](const Picks&, const geometry::Figure& f) {
                  return firstFree(f, {"H", "K", "L"});
              },
-         .question = [](const Picks& p) { return u"Nom du projeté de " + first(p) + u"\u00A0:"; },
+         .question =
+             [](const Picks& p) { return u"Nom du projeté de " + firstPick(p) + u"\u00A0:"; },
          .effect = buildObjects},
     };
 }
@@ -135,7 +137,8 @@ std::vector<ToolDescriptor> pointImageTools() {
                         "," + p[2] + ")";
              },
          .proposal = imageName,
-         .question = [](const Picks& p) { return u"Nom de l'image de " + first(p) + u"\u00A0:"; },
+         .question =
+             [](const Picks& p) { return u"Nom de l'image de " + firstPick(p) + u"\u00A0:"; },
          .effect = buildObjects},
         {.rows = {{"2-1-9-2", u"par une symétrie axiale"}},
          .steps = {point(u"Clique sur le point dont tu veux le symétrique"),
@@ -210,7 +213,9 @@ std::vector<ToolDescriptor> lineTools() {
              },
          .proposal = imageName,
          .question =
-             [](const Picks& p) { return u"Nom de l'image de la droite " + first(p) + u"\u00A0:"; },
+             [](const Picks& p) {
+                 return u"Nom de l'image de la droite " + firstPick(p) + u"\u00A0:";
+             },
          .effect = buildObjects},
     };
 }
@@ -291,7 +296,7 @@ std::vector<ToolDescriptor> changeTools() {
          .steps = {{PickKind::OwnObject, u"Clique sur l'objet à renommer"}},
          .proposal = [](const Picks& p,
                         const geometry::Figure&) { return p.empty() ? std::string() : p[0]; },
-         .question = [](const Picks& p) { return u"Nouveau nom de " + first(p) + u"\u00A0:"; },
+         .question = [](const Picks& p) { return u"Nouveau nom de " + firstPick(p) + u"\u00A0:"; },
          .effect = renameObject},
         {.rows = {{"5-5", u"Supprimer un de mes objets"}},
          .steps = {{PickKind::OwnObject, u"Clique sur l'objet à supprimer"}},
