@@ -24,7 +24,8 @@
 
 namespace talvinor::figures {
 
-FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(this) {
+FigureControl::FigureControl(QWidget* parent)
+    : QWidget(parent), TwipGeometry(this), history_(modeHost(), pupil_) {
     setToolTip(QStringLiteral(" Clique sur la figure pour l'activer "));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -32,8 +33,8 @@ FigureControl::FigureControl(QWidget* parent) : QWidget(parent), TwipGeometry(th
     mode_ = std::make_unique<NormalMode>(modeHost());
     // The ring paints over the figure once everything else has seen the paint event.
     platform::addFocusRing(*this);
-    tools_ = new ConstructionTools(modeHost());
-    pointer_ = new PointerTranslator(*this, [this](QPoint at) { tools_->openMenu(at); });
+    tools_ = new ConstructionTools(modeHost(), pupil_, history_);
+    pointer_ = new PointerTranslator(*this, [this](QPoint at) { tools_->menu().open(at); });
     accessibility_ = new FigureAccessibility(modeHost(), *tools_);
     frame_ = new QTimer(this);
     frame_->setSingleShot(true);
@@ -56,12 +57,12 @@ void FigureControl::setTextedelafigure(const QString& text) {
     held_.clear();
     loaded_.reset();
     recharger_texte(text);
-    tools_->newFigure();
+    history_.newFigure();
 }
 
 void FigureControl::ajouter_texte(const QString& lines) {
     diagnostics_.clear();
-    tools_->changedByProgram();
+    history_.changedByProgram();
     if (const auto why = figure_.add(toEngine(lines)))
         diagnostics_.append(fromEngine(why->text()));
     textChanged();
@@ -93,7 +94,7 @@ void FigureControl::recharger_texte(const QString& text) {
     // Another text than the figure's own is the program's change (a completion), which the
     // pupil cannot undo.
     if (engineText != figure_.text())
-        tools_->changedByProgram();
+        history_.changedByProgram();
     for (const geometry::Diagnostic& why : figure_.load(engineText))
         diagnostics_.append(fromEngine(why.text()));
     loaded_ = Loaded{text, figure_.revision(), diagnostics_};
@@ -169,7 +170,7 @@ const Scene& FigureControl::scene() {
 }
 
 void FigureControl::setPageRequest(PageRequest request) {
-    tools_->setPageRequest(std::move(request));
+    tools_->output().setPageRequest(std::move(request));
 }
 
 void FigureControl::paintFigure(QPainter& painter, const QRectF& area) {
@@ -275,11 +276,11 @@ void FigureControl::lookChanged() {
 }
 
 void FigureControl::movesBegin(const PupilMove& move) {
-    tools_->movesBegin(move);
+    history_.movesBegin(move);
 }
 
 void FigureControl::movesEnd(bool givenBack) {
-    tools_->movesEnd(givenBack);
+    history_.movesEnd(givenBack);
 }
 
 std::vector<Highlight> FigureControl::highlights() {

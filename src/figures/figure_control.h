@@ -9,6 +9,8 @@
 #include "figures/interaction/held_handles.h"
 #include "figures/interaction/interaction_mode.h"
 #include "figures/tools/page_request.h"
+#include "figures/tools/pupil_history.h"
+#include "figures/tools/pupil_objects.h"
 #include "geometry/figure.h"
 #include "platform/twip_geometry.h"
 
@@ -70,8 +72,7 @@ public:
     // What the last operation could not read or answer, in French; empty when all went well.
     const QStringList& diagnostics() const { return diagnostics_; }
 
-    // For the construction tools and for tests: the engine figure, the view and what is drawn.
-    const geometry::Figure& engineFigure() const { return figure_; }
+    // The view and what is drawn.
     const ViewMapping& view();
     const Scene& scene();
     const SceneMetrics& metrics();
@@ -80,11 +81,13 @@ public:
     bool isDragging() const { return mode_ && mode_->dragging(); }
     // Whether a change waits for the screen's next refresh to be painted.
     bool redrawWaiting() const;
-    // Puts another interaction mode in place at once; null returns to the normal mode.
-    void setInteractionMode(std::unique_ptr<InteractionMode> mode) { enterMode(std::move(mode)); }
+    // The control as its modes, tools and accessibility see it: the engine figure among the rest.
     ModeHost& modeHost() { return *this; }
     // The figure's menu, its corner button and the construction tools.
     ConstructionTools& tools() { return *tools_; }
+    // The undo history of the pupil's changes: its undo(), redo(), canUndo(), canRedo() and
+    // restoreStart() work whatever has the keyboard.
+    PupilHistory& history() { return history_; }
     // What the figure tells assistive technology; the window says which figure is current.
     FigureAccessibility& accessibility() { return *accessibility_; }
 
@@ -139,6 +142,8 @@ private:
     std::vector<Highlight> highlights();
 
     geometry::Figure figure_;
+    PupilObjects pupil_;
+    PupilHistory history_;
     std::unique_ptr<InteractionMode> mode_;
     std::unique_ptr<InteractionMode> pendingMode_;
     int handlersRunning_ = 0;

@@ -67,7 +67,7 @@ TEST_F(ActivityPdf, ThePageShowsTheInstructionThenTheProofOfTheSolvedDrawing) {
 
     figures::FigureControl& figure = form->Figure(1);
     const auto placeOf = [&](const char* name) {
-        return figure.view().toPixel(figure.engineFigure().item(name)->p1);
+        return figure.view().toPixel(figure.modeHost().figure().item(name)->p1);
     };
     const QPointF b = placeOf("B");
     const QPointF target = placeOf("A'");

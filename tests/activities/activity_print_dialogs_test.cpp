@@ -71,7 +71,7 @@ TEST_F(PrintDialogs, ExportProposesTheActivitysNameAndWritesThere) {
             static_cast<QDialog&>(dialog).accept();
         },
         &dialogs);
-    ASSERT_TRUE(form->Figure(1).tools().trigger("1-6"));
+    ASSERT_TRUE(form->Figure(1).tools().menu().trigger("1-6"));
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(QFileInfo(proposed).fileName(), u"activite-01.pdf"_qs);
     // The suffix is added to a name typed without it.
@@ -94,7 +94,7 @@ TEST_F(PrintDialogs, AnUnwritablePlaceIsToldInFrench) {
             static_cast<QDialog&>(dialog).accept();
         },
         &dialogs);
-    ASSERT_TRUE(form->Figure(1).tools().trigger("1-6"));
+    ASSERT_TRUE(form->Figure(1).tools().menu().trigger("1-6"));
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(
         told,
@@ -112,7 +112,7 @@ TEST_F(PrintDialogs, PrintOpensQtsPrintDialogForTheActivity) {
             dialog.reject();
         },
         &dialogs);
-    ASSERT_TRUE(form->Figure(1).tools().trigger("1-5"));
+    ASSERT_TRUE(form->Figure(1).tools().menu().trigger("1-5"));
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(title, u"Imprimer l'activité 1"_qs);
 }

@@ -20,8 +20,8 @@ namespace talvinor::testing {
 namespace {
 
 
-std::optional<geometry::Vec2> placeOf(const figures::FigureControl& f, const char* name) {
-    const auto item = f.engineFigure().item(name);
+std::optional<geometry::Vec2> placeOf(figures::FigureControl& f, const char* name) {
+    const auto item = f.modeHost().figure().item(name);
     if (!item || !item->defined)
         return std::nullopt;
     return item->p1;
@@ -102,7 +102,7 @@ const Doing doings[] = {
 
 // Where the pupil sees an object: a point's place, the middle of what is drawn of a line.
 std::optional<QPointF> spotOf(figures::FigureControl& f, const std::string& name) {
-    const auto item = f.engineFigure().item(name);
+    const auto item = f.modeHost().figure().item(name);
     if (!item || !item->defined)
         return std::nullopt;
     if (item->kind == geometry::ObjectKind::Point)
@@ -131,14 +131,15 @@ protected:
             return;
         figures::ConstructionTools& tools = f.tools();
         QString nom;
-        tools.setNameAsker(
+        tools.runner().setNameAsker(
             [&nom](const QString&, const QString&) { return std::optional<QString>(nom); });
-        tools.setTransformationChooser([](const std::vector<figures::TransformationChoice>& c) {
-            return c.empty() ? std::optional<std::string>() : std::optional(c.front().name);
-        });
+        tools.runner().setTransformationChooser(
+            [](const std::vector<figures::TransformationChoice>& c) {
+                return c.empty() ? std::optional<std::string>() : std::optional(c.front().name);
+            });
         for (const ToolStep& step : d.constructions) {
             nom = QString::fromUtf8(step.name);
-            ASSERT_TRUE(tools.trigger(step.chain)) << step.chain;
+            ASSERT_TRUE(tools.menu().trigger(step.chain)) << step.chain;
             for (const std::string& object : step.clicks) {
                 const auto at = spotOf(f, object);
                 ASSERT_TRUE(at) << step.chain << " " << object;
@@ -147,7 +148,8 @@ protected:
                 sendMouse(f, QEvent::MouseButtonRelease, *at, Qt::LeftButton, Qt::NoButton);
             }
             ASSERT_FALSE(tools.constructing()) << step.chain;
-            ASSERT_TRUE(tools.message().isEmpty()) << tools.message().toStdString();
+            ASSERT_TRUE(tools.runner().message().isEmpty())
+                << tools.runner().message().toStdString();
         }
     }
 };
@@ -193,11 +195,11 @@ TEST_P(RealFigures, FailThenSolveFromInstructionToProof) {
         << form->Figure(n).diagnostics().join(u'\n').toStdString();
     // Options 2 to 6, the construction tools among them, are gone.
     for (const char* option : {"2", "3", "4", "5", "6", "2-1-1", "5-2"})
-        EXPECT_TRUE(form->Figure(n).engineFigure().optionForbidden(option)) << option;
+        EXPECT_TRUE(form->Figure(n).modeHost().figure().optionForbidden(option)) << option;
     for (const ToolStep& step : d.constructions) {
-        EXPECT_FALSE(form->Figure(n).tools().trigger(step.chain)) << step.chain;
+        EXPECT_FALSE(form->Figure(n).tools().menu().trigger(step.chain)) << step.chain;
         if (*step.name) {
-            EXPECT_TRUE(form->Figure(n).engineFigure().item(step.name)) << step.name;
+            EXPECT_TRUE(form->Figure(n).modeHost().figure().item(step.name)) << step.name;
         }
     }
 }
@@ -224,12 +226,12 @@ protected:
 TEST_F(RealCompletion, SegmentDrawnAndBFrozenInTheMirrorActivities) {
     for (const int n : {1, 2, 5, 6}) {
         figures::FigureControl& f = solve(n);
-        const auto ab = f.engineFigure().item("[AB]");
+        const auto ab = f.modeHost().figure().item("[AB]");
         ASSERT_TRUE(ab && ab->defined) << n;
-        const auto b = f.engineFigure().freePoint("B");
+        const auto b = f.modeHost().figure().freePoint("B");
         ASSERT_TRUE(b) << n;
         EXPECT_FALSE(b->movable) << n;
-        const auto handle = [&] { return f.engineFigure().freePoint("B1")->position; };
+        const auto handle = [&] { return f.modeHost().figure().freePoint("B1")->position; };
         const geometry::Vec2 handleBefore = handle();
         const auto handleDrawn = [&] {
             const auto& marks = f.scene().marks;
@@ -330,7 +332,7 @@ TEST_F(RealCompletion, AToolLeftOpenWhenTheCheckPassesIsClosedSafely) {
     doRight(doings[3]);
     figures::FigureControl& f = form->Figure(4);
     figures::ConstructionTools& tools = f.tools();
-    ASSERT_TRUE(tools.trigger("2-1-9-2"));
+    ASSERT_TRUE(tools.menu().trigger("2-1-9-2"));
     const auto a = spotOf(f, "A");
     ASSERT_TRUE(a);
     sendMouse(f, QEvent::MouseButtonPress, *a, Qt::LeftButton, Qt::LeftButton);
@@ -346,9 +348,9 @@ TEST_F(RealCompletion, AToolLeftOpenWhenTheCheckPassesIsClosedSafely) {
         sendMouse(f, QEvent::MouseButtonPress, *at, Qt::LeftButton, Qt::LeftButton);
         sendMouse(f, QEvent::MouseButtonRelease, *at, Qt::LeftButton, Qt::NoButton);
     }
-    EXPECT_FALSE(tools.trigger("2-1-9-2"));
-    EXPECT_FALSE(f.engineFigure().item("A''"));
-    EXPECT_TRUE(f.engineFigure().item("C'"));
+    EXPECT_FALSE(tools.menu().trigger("2-1-9-2"));
+    EXPECT_FALSE(f.modeHost().figure().item("A''"));
+    EXPECT_TRUE(f.modeHost().figure().item("C'"));
 }
 
 // The ticks go on while the pupil drags: each one rebuilds the figure under the held point.
@@ -410,7 +412,7 @@ TEST_F(RealCompletion, TheLiveReloadsKeepTheView) {
         figures::FigureControl& f = solve(n);
         const std::string solved = framing(f.view());
         for (const char* point : {"A", "B"}) {
-            const auto free = f.engineFigure().freePoint(point);
+            const auto free = f.modeHost().figure().freePoint(point);
             ASSERT_TRUE(free) << n << " " << point;
             if (!free->movable)
                 continue;

@@ -47,7 +47,7 @@ protected:
 TEST_F(TouchWindow, AFingerDoesActivityOneAndPressesEveryButton) {
     figures::FigureControl& figure = form->Figure(1);
     const auto placeOf = [&](const char* name) {
-        return inWindow(figure, figure.view().toPixel(figure.engineFigure().item(name)->p1));
+        return inWindow(figure, figure.view().toPixel(figure.modeHost().figure().item(name)->p1));
     };
     const QPoint b = placeOf("B");
     const QPoint target = placeOf("A'");
@@ -82,7 +82,7 @@ TEST_F(TouchWindow, AFingerDoesActivityOneAndPressesEveryButton) {
         }
     });
     watch.start(20);
-    const QToolButton& corner = form->Figure(3).tools().cornerButton();
+    const QToolButton& corner = form->Figure(3).tools().menu().cornerButton();
     tap(centreOf(corner));
     EXPECT_TRUE(QTest::qWaitFor([&] { return menus == 1; }, 5000));
 }

@@ -23,7 +23,7 @@ protected:
         return QApplication::focusWidget();
     }
 
-    QWidget* menuButton(int n) { return &form->Figure(n).tools().cornerButton(); }
+    QWidget* menuButton(int n) { return &form->Figure(n).tools().menu().cornerButton(); }
 
     std::vector<QWidget*> windowButtons() {
         return {form->CommandRéduire, form->CommandAgrandir, form->CommandFin};
@@ -81,7 +81,7 @@ TEST_F(FocusOrder, AHiddenTestButtonIsNoStop) {
 TEST_F(FocusOrder, NoWindowButtonWhileAToolWaits) {
     selectActivity(3);
     figures::FigureControl& figure = form->Figure(3);
-    ASSERT_TRUE(figure.tools().trigger("2-1-9-2"));
+    ASSERT_TRUE(figure.tools().menu().trigger("2-1-9-2"));
     EXPECT_EQ(QApplication::focusWidget(), &figure);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(press(Qt::Key_Tab), &figure) << "Tab rings the tool's objects";

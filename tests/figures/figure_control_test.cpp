@@ -27,8 +27,7 @@ TEST(FigureControl, PersistedPropertiesAndTooltip) {
 // goes once the figure is active.
 TEST(FigureControl, TooltipShowsOnlyWhileTheFigureIsNotActive) {
     auto control = testing_support::loadedFigure(1, QSize(600, 400));
-    if (!control)
-        GTEST_SKIP() << "figure 1 not available yet";
+    ASSERT_TRUE(control) << "figure 1 did not load";
     QApplication::setActiveWindow(control.get());
     const auto askTooltip = [&] {
         QHelpEvent help(QEvent::ToolTip, QPoint(30, 30), control->mapToGlobal(QPoint(30, 30)));
@@ -97,9 +96,7 @@ TEST(FigureControl, AtAFractionalScaleTheLastPixelsAreCoveredWhole) {
 
 TEST(FigureControl, MovesInTwipsAndFitsTheFigureAgain) {
     auto control = testing_support::loadedFigure(1, QSize(300, 200));
-    if (!control) {
-        GTEST_SKIP() << "figure 1 not available yet";
-    }
+    ASSERT_TRUE(control) << "figure 1 did not load";
     const double before = control->view().scale;
     control->Move(150.0f, 300.0f, 9000.0f, 6000.0f);
     EXPECT_EQ(control->geometry(), QRect(10, 20, 600, 400));
@@ -109,8 +106,7 @@ TEST(FigureControl, MovesInTwipsAndFitsTheFigureAgain) {
 
 TEST(FigureControl, TheTextKeepsItsAccentsBothWays) {
     auto control = testing_support::loadedFigure(1, QSize(600, 400));
-    if (!control)
-        GTEST_SKIP() << "figure 1 not available yet";
+    ASSERT_TRUE(control) << "figure 1 did not load";
     const QString line =
         QStringLiteral("A la place de h00, afficher: \u00A0B est à µ près l'image de A ");
     control->ajouter_texte(line);
@@ -124,8 +120,7 @@ TEST(FigureControl, TheTextKeepsItsAccentsBothWays) {
 
 TEST(FigureControl, BadInputGetsADiagnosticAndChangesNothing) {
     auto control = testing_support::loadedFigure(3, QSize(600, 400));
-    if (!control)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(control) << "figure 3 did not load";
     const QString text = control->texte_actuel();
 
     control->ajouter_texte(QStringLiteral("tst = 1\rZ point de coordonnées (1,"));
@@ -139,15 +134,14 @@ TEST(FigureControl, BadInputGetsADiagnosticAndChangesNothing) {
     EXPECT_FALSE(control->diagnostics().isEmpty());
 
     EXPECT_EQ(control->valeur_reelle(QStringLiteral("xd")),
-              control->engineFigure().value("xd").value_or(-1.0));
+              control->modeHost().figure().value("xd").value_or(-1.0));
     EXPECT_TRUE(control->diagnostics().isEmpty());
 }
 
 TEST(FigureControl, AReloadFromItsOwnTextLeavesTheFigureAsSeen) {
     auto control = testing_support::loadedFigure(15, QSize(600, 400));
-    if (!control)
-        GTEST_SKIP() << "figure 15 not available yet";
-    const QPointF at = control->view().toPixel(control->engineFigure().item("P")->p1);
+    ASSERT_TRUE(control) << "figure 15 did not load";
+    const QPointF at = control->view().toPixel(control->modeHost().figure().item("P")->p1);
     testing_support::dragBy(*control, at, QPointF(-25, 10));
     std::vector<QRectF> boxes;
     for (const Scene::Label& label : control->scene().labels)
@@ -164,20 +158,19 @@ TEST(FigureControl, AReloadFromItsOwnTextLeavesTheFigureAsSeen) {
 // from, nothing changed since, leaves it as it is; any change, or another text, loads again.
 TEST(FigureControl, AReloadBuildsAgainOnlyWhatChanged) {
     auto control = testing_support::loadedFigure(9, QSize(600, 400));
-    if (!control)
-        GTEST_SKIP() << "figure 9 not available yet";
+    ASSERT_TRUE(control) << "figure 9 did not load";
     control->recharger_texte(control->texte_actuel());
-    const std::uint64_t built = control->engineFigure().revision();
+    const std::uint64_t built = control->modeHost().figure().revision();
     control->recharger_texte(control->texte_actuel());
-    EXPECT_EQ(control->engineFigure().revision(), built);
+    EXPECT_EQ(control->modeHost().figure().revision(), built);
 
-    const auto b = control->engineFigure().freePoint("B");
+    const auto b = control->modeHost().figure().freePoint("B");
     ASSERT_TRUE(b);
     testing_support::dragBy(*control, control->view().toPixel(b->position), QPointF(-30, 20));
     const QString moved = control->texte_actuel();
-    const std::uint64_t dragged = control->engineFigure().revision();
+    const std::uint64_t dragged = control->modeHost().figure().revision();
     control->recharger_texte(moved);
-    EXPECT_NE(control->engineFigure().revision(), dragged);
+    EXPECT_NE(control->modeHost().figure().revision(), dragged);
     EXPECT_EQ(control->texte_actuel(), moved);
 
     // A text with a bad line tells it at every reload, the kept ones included.

@@ -13,7 +13,7 @@
 namespace talvinor::figures::testing_support {
 
 // The control holding figure n's embedded script, shown offscreen at the given pixel size;
-// null while that script or the engine cannot give a figure yet.
+// null when that script is missing or gives no figure, which the tests take as a failure.
 inline std::unique_ptr<FigureControl> loadedFigure(int n, QSize size) {
     const std::string_view script = scripts::figureScript(n);
     if (script.empty())
@@ -22,7 +22,7 @@ inline std::unique_ptr<FigureControl> loadedFigure(int n, QSize size) {
     control->resize(size);
     control->setTextedelafigure(
         QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())));
-    if (control->engineFigure().freePoints().empty())
+    if (control->modeHost().figure().freePoints().empty())
         return nullptr;
     control->show();
     return control;

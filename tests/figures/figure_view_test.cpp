@@ -19,8 +19,7 @@ class FigureView : public testing::TestWithParam<ViewCase> {};
 TEST_P(FigureView, LabelsAndReachesLieInsideTheControl) {
     const ViewCase& c = GetParam();
     auto control = testing_support::loadedFigure(c.figure, c.size);
-    if (!control)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
+    ASSERT_TRUE(control) << "figure " << c.figure << " did not load";
     const QRectF inside = QRectF(QPointF(0, 0), QSizeF(c.size)).adjusted(-0.5, -0.5, 0.5, 0.5);
     const Scene& scene = control->scene();
     EXPECT_FALSE(scene.labels.empty());
@@ -31,7 +30,7 @@ TEST_P(FigureView, LabelsAndReachesLieInsideTheControl) {
             << label.box.height();
     }
     const ViewMapping& view = control->view();
-    for (const geometry::FreePoint& point : control->engineFigure().freePoints()) {
+    for (const geometry::FreePoint& point : control->modeHost().figure().freePoints()) {
         // Corners rather than QRectF::contains, which refuses a reach reduced to one place.
         const QRectF reach = view.toPixelRect(point.reach);
         EXPECT_TRUE(inside.contains(reach.topLeft()) && inside.contains(reach.bottomRight()))
@@ -59,12 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Figures, FigureView, testing::ValuesIn(allFigures()),
 
 TEST(FigureView, TheFramingFollowsTheSizeOnly) {
     auto control = testing_support::loadedFigure(9, QSize(600, 400));
-    if (!control)
-        GTEST_SKIP() << "figure 9 not available yet";
+    ASSERT_TRUE(control) << "figure 9 did not load";
     const ViewMapping before = control->view();
     // The pupil moves B to a corner of its frame; the live statements then reload the figure
     // from its own text, as they do every tick.
-    const QPointF at = before.toPixel(control->engineFigure().freePoint("B")->position);
+    const QPointF at = before.toPixel(control->modeHost().figure().freePoint("B")->position);
     testing_support::sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton,
                                Qt::LeftButton);
     testing_support::sendMouse(*control, QEvent::MouseMove, at + QPointF(300, 300), Qt::NoButton,
@@ -83,8 +81,7 @@ TEST(FigureView, TinySizesStayFinite) {
     for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(61, 37), QSize(49, 33)}) {
         for (const int n : {1, 9, 15}) {
             auto control = testing_support::loadedFigure(n, QSize(300, 200));
-            if (!control)
-                GTEST_SKIP() << "figure " << n << " not available yet";
+            ASSERT_TRUE(control) << "figure " << n << " did not load";
             control->resize(size);
             const ViewMapping& view = control->view();
             EXPECT_TRUE(std::isfinite(view.scale) && view.scale > 0.0) << n;

@@ -23,7 +23,7 @@ using talvinor::figures::bench::send;
 // the whole process's: the raster engine blends long runs of pixels on helper threads.
 void dragStep(benchmark::State& state) {
     auto control = figure(static_cast<int>(state.range(0)));
-    const auto points = control->engineFigure().freePoints();
+    const auto points = control->modeHost().figure().freePoints();
     std::string moved;
     for (const auto& point : points) {
         if (point.movable)
@@ -34,7 +34,7 @@ void dragStep(benchmark::State& state) {
         return;
     }
     const auto& view = control->view();
-    const QPointF at = view.toPixel(control->engineFigure().freePoint(moved)->position);
+    const QPointF at = view.toPixel(control->modeHost().figure().freePoint(moved)->position);
     send(*control, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     if (!control->isDragging()) {
         state.SkipWithError("the point could not be taken");
@@ -65,15 +65,15 @@ void dragThroughTheEventLoop(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     auto control = figure(n, QSize(689, 459));
     const char* held = n == 1 ? "B1" : n == 13 ? "M0" : "P0";
-    const auto point = control->engineFigure().freePoint(held);
+    const auto point = control->modeHost().figure().freePoint(held);
     QWindow* window = control->windowHandle();
     if (!point || !window) {
         state.SkipWithError("no point to hold");
         return;
     }
-    const QPoint start =
-        talvinor::figures::visibleSpot(*point, control->engineFigure().drawItems(), control->view())
-            .toPoint();
+    const QPoint start = talvinor::figures::visibleSpot(
+                             *point, control->modeHost().figure().drawItems(), control->view())
+                             .toPoint();
     QTest::mouseMove(window, start);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
     QTest::qWait(50);
@@ -107,7 +107,7 @@ BENCHMARK(dragThroughTheEventLoop)
 // depends on it, then (engineDrawList) the list of what to draw that the scene is laid out from.
 void engineMove(benchmark::State& state, bool withDrawList) {
     auto control = figure(static_cast<int>(state.range(0)));
-    talvinor::geometry::Figure engine = control->engineFigure();
+    talvinor::geometry::Figure engine = control->modeHost().figure();
     std::string moved;
     for (const auto& point : engine.freePoints()) {
         if (point.movable)

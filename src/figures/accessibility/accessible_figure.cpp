@@ -46,7 +46,7 @@ QAccessibleInterface* AccessibleFigure::child(int index) const {
     if (index < count)
         return owner_->objectInterface(objects[static_cast<std::size_t>(index)].key);
     if (index == count)
-        return QAccessible::queryAccessibleInterface(&owner_->tools().cornerButton());
+        return QAccessible::queryAccessibleInterface(&owner_->tools().menu().cornerButton());
     return nullptr;
 }
 
@@ -70,7 +70,7 @@ QAccessibleInterface* AccessibleFigure::childAt(int x, int y) const {
     if (!owner_)
         return nullptr;
     const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-    QToolButton& button = owner_->tools().cornerButton();
+    QToolButton& button = owner_->tools().menu().cornerButton();
     if (button.isVisible() && button.geometry().contains(local))
         return QAccessible::queryAccessibleInterface(&button);
     // A point lies on the lines through it: the smallest box holding the place wins.
@@ -170,7 +170,7 @@ QAccessible::State AccessibleFigureObject::state() const {
     s.movable = object->movable;
     const FigureObject* on = owner_->highlighted();
     s.focused = control.hasFocus() && on && on->key == key_;
-    const auto& picks = owner_->tools().picks();
+    const auto& picks = owner_->tools().runner().picks();
     s.selected = std::find(picks.begin(), picks.end(), key_) != picks.end();
     return s;
 }

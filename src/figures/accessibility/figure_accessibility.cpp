@@ -27,7 +27,7 @@ FigureAccessibility::FigureAccessibility(ModeHost& host, ConstructionTools& tool
     : QObject(&host.widget()), host_(host), control_(host.widget()), tools_(tools) {
     registerAccessibleFigures();
     control_.installEventFilter(this);
-    connect(&tools_, &ConstructionTools::highlightChanged, this,
+    connect(&tools_.runner(), &ToolRunner::highlightChanged, this,
             &FigureAccessibility::highlightChanged);
 }
 
@@ -66,7 +66,7 @@ const FigureObjects& FigureAccessibility::objects() {
 const FigureObject* FigureAccessibility::highlighted() {
     const FigureObjects& all = objects();
     if (tools_.constructing()) {
-        const auto candidate = tools_.keyboardCandidate();
+        const auto candidate = tools_.runner().keyboardCandidate();
         return candidate ? all.find(*candidate) : nullptr;
     }
     const auto point = host_.selectedPoint();
@@ -75,13 +75,14 @@ const FigureObject* FigureAccessibility::highlighted() {
 
 QString FigureAccessibility::description() const {
     if (tools_.constructing())
-        return tools_.hint() + QStringLiteral(u" (Tab\u00A0: objet suivant, Entrée\u00A0: le "
-                                              u"choisir, Échap\u00A0: annuler)");
+        return tools_.runner().hint() +
+               QStringLiteral(u" (Tab\u00A0: objet suivant, Entrée\u00A0: le "
+                              u"choisir, Échap\u00A0: annuler)");
     const QString keys = QStringLiteral(
         u"Tab\u00A0: point suivant, flèches\u00A0: le déplacer (Maj\u00A0: plus finement), "
         u"R\u00A0: position de départ, touche Menu ou Maj+F10\u00A0: menu de la figure");
-    if (!tools_.message().isEmpty())
-        return tools_.message() + u' ' + keys;
+    if (!tools_.runner().message().isEmpty())
+        return tools_.runner().message() + u' ' + keys;
     return keys;
 }
 

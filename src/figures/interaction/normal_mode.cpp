@@ -5,6 +5,7 @@
 #include "figures/interaction/keyboard_step.h"
 #include "figures/interaction/point_picker.h"
 #include "figures/interaction/pointer_reach.h"
+#include "figures/interaction/start_position.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -137,10 +138,7 @@ bool NormalMode::keyPress(QKeyEvent& event) {
     case Qt::Key_R:
         if (event.modifiers() & ~Qt::ShiftModifier)
             return false;
-        host().movesBegin({PupilMove::Kind::Restore, {}});
-        if (host().figure().restoreMemorised())
-            host().figureChanged();
-        host().movesEnd();
+        restoreStartPosition(host());
         return true;
     default:
         return false;

@@ -2,8 +2,9 @@
 #include "figures/tools/construction_mode.h"
 
 #include "figures/interaction/pointer_reach.h"
+#include "figures/interaction/start_position.h"
 #include "figures/tools/construction_picker.h"
-#include "figures/tools/construction_tools.h"
+#include "figures/tools/tool_runner.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,16 +13,16 @@
 
 namespace talvinor::figures {
 
-ConstructionMode::ConstructionMode(ModeHost& host, ConstructionTools& tools)
-    : InteractionMode(host), tools_(tools) {
+ConstructionMode::ConstructionMode(ModeHost& host, ToolRunner& runner)
+    : InteractionMode(host), runner_(runner) {
 }
 
 std::optional<std::string> ConstructionMode::objectAt(const QMouseEvent& event) {
-    const auto kind = tools_.currentKind();
+    const auto kind = runner_.currentKind();
     if (!kind)
         return std::nullopt;
     return pickObject(
-        host().drawItems(), host().figure(), tools_.pupilObjects(), *kind, tools_.picks(),
+        host().drawItems(), host().figure(), runner_.pupilObjects(), *kind, runner_.picks(),
         host().viewMapping(), host().widget().size(), event.position(),
         pickRadiusFor(event, host().widget(),
                       pointerReach(host().widget(), host().sceneMetrics().pickRadius)));
@@ -32,30 +33,30 @@ bool ConstructionMode::mousePress(QMouseEvent& event) {
         return false;
     const auto object = objectAt(event);
     if (!object)
-        return false;     // a long press of a finger here opens the menu
-    tools_.pick(*object); // may end the tool: nothing of this mode is used afterwards
+        return false;      // a long press of a finger here opens the menu
+    runner_.pick(*object); // may end the tool: nothing of this mode is used afterwards
     return true;
 }
 
 bool ConstructionMode::mouseMove(QMouseEvent& event) {
     const auto object = objectAt(event);
     host().showPointer(object ? Qt::PointingHandCursor : Qt::CrossCursor);
-    tools_.follow(event.position());
-    tools_.hover(object);
+    runner_.follow(event.position());
+    runner_.hover(object);
     return true;
 }
 
 void ConstructionMode::offerNext(bool forward) {
-    const std::vector<std::string> offered = tools_.candidates();
+    const std::vector<std::string> offered = runner_.candidates();
     if (offered.empty())
         return;
-    const auto current = tools_.keyboardCandidate();
+    const auto current = runner_.keyboardCandidate();
     const auto at = current ? std::find(offered.begin(), offered.end(), *current) : offered.end();
     const auto n = static_cast<std::ptrdiff_t>(offered.size());
     std::ptrdiff_t index = forward ? 0 : n - 1;
     if (at != offered.end())
         index = ((at - offered.begin()) + (forward ? 1 : n - 1)) % n;
-    tools_.hover(offered[static_cast<std::size_t>(index)], true);
+    runner_.hover(offered[static_cast<std::size_t>(index)], true);
 }
 
 void ConstructionMode::focusEntered(bool forward) {
@@ -66,7 +67,7 @@ bool ConstructionMode::keyPress(QKeyEvent& event) {
     const auto mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     switch (event.key()) {
     case Qt::Key_Escape:
-        tools_.cancel();
+        runner_.cancel();
         return true;
     case Qt::Key_Tab:
         offerNext(!event.modifiers().testFlag(Qt::ShiftModifier));
@@ -79,8 +80,8 @@ bool ConstructionMode::keyPress(QKeyEvent& event) {
     case Qt::Key_Space:
         if (mods != Qt::NoModifier || event.isAutoRepeat())
             return true;
-        if (const auto chosen = tools_.keyboardCandidate())
-            tools_.pick(*chosen); // may end the tool: nothing of this mode is used afterwards
+        if (const auto chosen = runner_.keyboardCandidate())
+            runner_.pick(*chosen); // may end the tool: nothing of this mode is used afterwards
         else
             offerNext(true);
         return true;
@@ -88,15 +89,15 @@ bool ConstructionMode::keyPress(QKeyEvent& event) {
         break;
     }
     if (event.key() == Qt::Key_R && !(event.modifiers() & ~Qt::ShiftModifier)) {
-        tools_.restoreStart();
+        restoreStartPosition(host());
         return true;
     }
     return false;
 }
 
 void ConstructionMode::pointerLeft() {
-    tools_.follow(std::nullopt);
-    tools_.hover(std::nullopt);
+    runner_.follow(std::nullopt);
+    runner_.hover(std::nullopt);
 }
 
 } // namespace talvinor::figures

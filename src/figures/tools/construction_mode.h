@@ -5,7 +5,7 @@
 
 namespace talvinor::figures {
 
-class ConstructionTools;
+class ToolRunner;
 
 // While a tool is used: the pointer rings the objects the current step can take, a click
 // takes one, Escape leaves the tool. From the keyboard, Tab and Shift+Tab ring those objects in
@@ -13,7 +13,7 @@ class ConstructionTools;
 // ends) and Enter or Space takes the one ringed. Points are not dragged meanwhile.
 class ConstructionMode : public InteractionMode {
 public:
-    ConstructionMode(ModeHost& host, ConstructionTools& tools);
+    ConstructionMode(ModeHost& host, ToolRunner& runner);
 
     bool mousePress(QMouseEvent& event) override;
     bool mouseMove(QMouseEvent& event) override;
@@ -25,7 +25,7 @@ private:
     std::optional<std::string> objectAt(const QMouseEvent& event);
     void offerNext(bool forward);
 
-    ConstructionTools& tools_;
+    ToolRunner& runner_;
 };
 
 } // namespace talvinor::figures

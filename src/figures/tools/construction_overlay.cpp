@@ -3,9 +3,10 @@
 
 #include "figures/drawing/scene.h"
 #include "figures/tools/construction_picker.h"
-#include "figures/tools/construction_tools.h"
 #include "figures/tools/hint_place.h"
+#include "figures/tools/tool_runner.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <algorithm>
@@ -25,19 +26,27 @@ QRectF textRoom(const QFontMetricsF& fm, const QString& text, double width) {
 
 } // namespace
 
-ConstructionOverlay::ConstructionOverlay(ConstructionTools& tools, QWidget* parent)
-    : QWidget(parent), tools_(tools) {
+ConstructionOverlay::ConstructionOverlay(ToolRunner& runner, QWidget* parent)
+    : QWidget(parent), runner_(runner) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+}
+
+bool ConstructionOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
 }
 
 QString ConstructionOverlay::boxText() const {
-    const QString message = tools_.message();
+    const QString message = runner_.message();
     if (!message.isEmpty())
         return message;
-    const QString hint = tools_.hint();
-    if (!tools_.constructing() || hint.isEmpty())
+    const QString hint = runner_.hint();
+    if (!runner_.constructing() || hint.isEmpty())
         return {};
     return hint + QStringLiteral(u"  (Échap pour annuler)");
 }
@@ -46,7 +55,7 @@ QRectF ConstructionOverlay::boxPlace() {
     const QString text = boxText();
     if (text.isEmpty())
         return {};
-    ModeHost& host = tools_.host();
+    ModeHost& host = runner_.host();
     const SceneMetrics& metrics = host.sceneMetrics();
     const ViewMapping& view = host.viewMapping();
     const QFontMetricsF fm(metrics.font);
@@ -58,8 +67,8 @@ QRectF ConstructionOverlay::boxPlace() {
     // taken, the menu button; the lines that may be taken are crossed as little as may be.
     std::vector<QRectF> keep;
     std::vector<QPainterPath> lines;
-    const auto kind = tools_.currentKind();
-    const auto& picks = tools_.picks();
+    const auto kind = runner_.currentKind();
+    const auto& picks = runner_.picks();
     const double mark = metrics.pickRadius;
     for (const geometry::DrawItem& item : host.drawItems()) {
         if (!item.defined || item.style.hidden)
@@ -70,7 +79,7 @@ QRectF ConstructionOverlay::boxPlace() {
                 keep.push_back(labelBoxAround(*label, item.style, metrics).translated(at));
         }
         const bool taken = std::find(picks.begin(), picks.end(), item.name) != picks.end();
-        const bool offered = kind && fitsStep(item, *kind, host.figure(), tools_.pupilObjects());
+        const bool offered = kind && fitsStep(item, *kind, host.figure(), runner_.pupilObjects());
         if (!taken && !offered)
             continue;
         if (item.kind == geometry::ObjectKind::Point)
@@ -86,10 +95,10 @@ QRectF ConstructionOverlay::boxPlace() {
 }
 
 void ConstructionOverlay::paintEvent(QPaintEvent*) {
-    const QString message = tools_.message();
-    if (!tools_.constructing() && message.isEmpty())
+    const QString message = runner_.message();
+    if (!runner_.constructing() && message.isEmpty())
         return;
-    ModeHost& host = tools_.host();
+    ModeHost& host = runner_.host();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const SceneMetrics& metrics = host.sceneMetrics();
@@ -102,16 +111,16 @@ void ConstructionOverlay::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(objectOutline(*item, view, size(), metrics.pickRadius * 0.8));
     };
-    for (const std::string& taken : tools_.picks())
+    for (const std::string& taken : runner_.picks())
         ring(taken, QColor(40, 120, 255, 110));
-    if (tools_.hovered())
-        ring(*tools_.hovered(), QColor(255, 150, 0, 140));
+    if (runner_.hovered())
+        ring(*runner_.hovered(), QColor(255, 150, 0, 140));
 
     // What is being built, dashed, following the pointer.
     const QColor building(40, 90, 200, 200);
     painter.setPen(QPen(building, std::max(1.0, metrics.lineWidth), Qt::DashLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    for (const geometry::DrawItem& item : tools_.preview()) {
+    for (const geometry::DrawItem& item : runner_.preview()) {
         if (item.kind == geometry::ObjectKind::Point) {
             const QPointF at = view.toPixel(item.p1);
             const double r = metrics.thinRadius * 1.4;

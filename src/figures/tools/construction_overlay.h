@@ -7,16 +7,16 @@
 
 namespace talvinor::figures {
 
-class ConstructionTools;
+class ToolRunner;
 
 // Drawn over the figure while a tool is used: the object under the pointer and those already
 // taken are ringed, what the tool is building follows the pointer, and the tool's request is
-// written in a box placed clear of the figure's texts and of what may be taken. Mouse events
-// pass through to the figure.
+// written in a box placed clear of the figure's texts and of what may be taken. It covers its
+// parent, the figure, and mouse events pass through to it.
 class ConstructionOverlay : public QWidget {
     Q_OBJECT
 public:
-    ConstructionOverlay(ConstructionTools& tools, QWidget* parent);
+    ConstructionOverlay(ToolRunner& runner, QWidget* parent);
 
     // The text of the box (the request or what the tools last said), and where the box goes;
     // an empty text when there is no box.
@@ -24,10 +24,11 @@ public:
     QRectF boxPlace();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ConstructionTools& tools_;
+    ToolRunner& runner_;
 };
 
 } // namespace talvinor::figures

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "figures/drawing/view_mapping.h"
-#include "figures/tools/construction_tool.h"
+#include "figures/tools/tool_table.h"
 #include "geometry/figure.h"
 
 #include <QPainterPath>

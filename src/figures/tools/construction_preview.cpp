@@ -17,10 +17,11 @@ std::string freshName(const geometry::Figure& figure, const std::string& stem) {
     }
 }
 
-std::string keyOf(const geometry::Figure& figure, Tool tool, const std::vector<std::string>& picks,
+std::string keyOf(const geometry::Figure& figure, const ToolDescriptor& tool,
+                  const std::vector<std::string>& picks,
                   const std::optional<std::string>& hovered) {
     std::string key = std::to_string(figure.revision()) + '\n' +
-                      std::to_string(static_cast<int>(tool)) + '\n' + hovered.value_or("");
+                      std::string(tool.rows.front().chain) + '\n' + hovered.value_or("");
     for (const std::string& pick : picks)
         key += '\n' + pick;
     return key;
@@ -28,18 +29,14 @@ std::string keyOf(const geometry::Figure& figure, Tool tool, const std::vector<s
 
 } // namespace
 
-bool ConstructionPreview::rebuild(const geometry::Figure& figure, Tool tool,
+bool ConstructionPreview::rebuild(const geometry::Figure& figure, const ToolDescriptor& tool,
                                   std::vector<std::string> picks,
                                   const std::optional<std::string>& hovered) {
-    const auto plan = toolPlan(tool);
-    if (!plan || picks.size() >= plan->steps.size())
+    // Shown from the step the tool says on (the sides of a triangle from its first vertex), its
+    // last step at the latest.
+    if (picks.size() >= tool.steps.size() || picks.size() + 1 < tool.previewFrom())
         return false;
-    const std::size_t left = plan->steps.size() - picks.size();
-    const PickKind next = plan->steps[picks.size()].kind;
-    // The sides of a triangle show from its first vertex on: one side to the pointer.
-    const bool firstSide = tool == Tool::TriangleSides && picks.size() == 1;
-    if (left != 1 && !firstSide)
-        return false;
+    const PickKind next = tool.steps[picks.size()].kind;
     trial_ = figure;
     pointerName_.clear();
     std::string last;
@@ -55,9 +52,7 @@ bool ConstructionPreview::rebuild(const geometry::Figure& figure, Tool tool,
     }
     picks.push_back(last);
     const std::string lines =
-        firstSide ? "Segment [" + picks[0] + picks[1] + "]"
-                  : constructionLines(tool, picks,
-                                      plan->named ? freshName(trial_, "zapercu") : std::string());
+        toolLines(tool, picks, tool.named() ? freshName(trial_, "zapercu") : std::string());
     if (lines.empty() || trial_.add(lines))
         return false;
     std::set<std::string> known;
@@ -71,7 +66,7 @@ bool ConstructionPreview::rebuild(const geometry::Figure& figure, Tool tool,
 }
 
 const std::vector<geometry::DrawItem>&
-ConstructionPreview::items(const geometry::Figure& figure, Tool tool,
+ConstructionPreview::items(const geometry::Figure& figure, const ToolDescriptor& tool,
                            const std::vector<std::string>& picks, std::optional<PickKind> next,
                            const std::optional<std::string>& hovered, geometry::Vec2 pointer) {
     items_.clear();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "figures/tools/construction_picker.h"
-#include "figures/tools/construction_tool.h"
+#include "figures/tools/tool_table.h"
 #include "geometry/figure.h"
 
 #include <optional>
@@ -19,15 +19,14 @@ public:
     // The objects the tool would build now, with the picks made so far and `hovered` or the
     // pointer (in the plane) for the next one; empty when the next step cannot be foreseen (a
     // line or a transformation not yet under the pointer, more than one step to go).
-    const std::vector<geometry::DrawItem>& items(const geometry::Figure& figure, Tool tool,
-                                                 const std::vector<std::string>& picks,
-                                                 std::optional<PickKind> next,
-                                                 const std::optional<std::string>& hovered,
-                                                 geometry::Vec2 pointer);
+    const std::vector<geometry::DrawItem>&
+    items(const geometry::Figure& figure, const ToolDescriptor& tool,
+          const std::vector<std::string>& picks, std::optional<PickKind> next,
+          const std::optional<std::string>& hovered, geometry::Vec2 pointer);
 
 private:
-    bool rebuild(const geometry::Figure& figure, Tool tool, std::vector<std::string> picks,
-                 const std::optional<std::string>& hovered);
+    bool rebuild(const geometry::Figure& figure, const ToolDescriptor& tool,
+                 std::vector<std::string> picks, const std::optional<std::string>& hovered);
 
     std::string key_;
     bool ready_ = false;

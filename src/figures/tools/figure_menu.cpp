@@ -1,126 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/tools/figure_menu.h"
 
-#include "figures/tools/construction_tools.h"
-#include "figures/tools/menu_tree.h"
+#include "figures/interaction/interaction_mode.h"
+#include "figures/tools/construction_picker.h"
+#include "figures/tools/figure_output.h"
+#include "figures/tools/first_entry.h"
+#include "figures/tools/menu_commands.h"
+#include "figures/tools/pupil_history.h"
+#include "figures/tools/tool_runner.h"
+#include "platform/focus_ring.h"
 
-#include <QAction>
-#include <QCoreApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <vector>
 
 namespace talvinor::figures {
 
 namespace {
 
-QString textOf(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::vector<const MenuEntry*> shownChildren(std::string_view chain, ConstructionTools& tools) {
-    std::vector<const MenuEntry*> out;
-    for (const MenuEntry* entry : menuChildren(chain))
-        if (tools.available(*entry))
-            out.push_back(entry);
-    return out;
-}
-
-// A branch left with one entry is not opened for nothing: the entry takes its place, its
-// label completing the branch's when it reads as its continuation ("Segment" and "défini
-// par ses deux extrémités").
-const MenuEntry* collapsed(const MenuEntry* entry, ConstructionTools& tools, QString& label) {
-    label = textOf(entry->label);
-    while (!entry->tool) {
-        const auto children = shownChildren(entry->chain, tools);
-        if (children.size() != 1)
-            break;
-        entry = children.front();
-        const QString next = textOf(entry->label);
-        label = next.front().isLower() ? label + QLatin1Char(' ') + next : next;
-    }
-    return entry;
-}
-
-void addEntries(QMenu& menu, std::string_view chain, ConstructionTools& tools) {
-    for (const MenuEntry* shown : shownChildren(chain, tools)) {
-        QString label;
-        const MenuEntry* entry = collapsed(shown, tools, label);
-        if (!entry->tool) {
-            QMenu* sub = menu.addMenu(label);
-            addEntries(*sub, entry->chain, tools);
-            continue;
-        }
-        QAction* action = menu.addAction(label);
-        if (!entry->shortcut.empty()) {
-            // Shown in the menu only; the keys themselves are read by the tools.
-            action->setShortcut(QKeySequence(QString::fromLatin1(
-                entry->shortcut.data(), static_cast<qsizetype>(entry->shortcut.size()))));
-            action->setShortcutContext(Qt::WidgetShortcut);
-        }
-        if (entry->tool == Tool::Undo)
-            action->setEnabled(tools.canUndo());
-        if (entry->tool == Tool::Redo)
-            action->setEnabled(tools.canRedo());
-        if (entry->tool == Tool::Print || entry->tool == Tool::ExportPdf)
-            action->setEnabled(tools.canMakePage());
-        const std::string_view target = entry->chain;
-        QObject::connect(action, &QAction::triggered, &tools,
-                         [&tools, target] { tools.trigger(target); });
-    }
-}
-
-} // namespace
-
-void fillFigureMenu(QMenu& menu, ConstructionTools& tools) {
-    const auto menus = menuChildren("");
-    int shown = 0;
-    for (const MenuEntry* m : menus)
-        shown += tools.available(*m) ? 1 : 0;
-    if (shown == 1) {
-        addEntries(menu, menus.front()->chain, tools);
-        return;
-    }
-    // The menus themselves always show as menus.
-    for (const MenuEntry* m : shownChildren("", tools))
-        addEntries(*menu.addMenu(textOf(m->label)), m->chain, tools);
-}
-
-namespace {
-
-// Showing a popup clears its active entry, and making an entry active by hand would open its
-// submenu at once: once the menu is on screen it gets the Down key the pupil would press.
-class FirstEntryHighlighter : public QObject {
-public:
-    explicit FirstEntryHighlighter(QMenu& menu) : QObject(&menu), menu_(menu) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            QTimer::singleShot(0, this, [this] {
-                if (menu_.activeAction() || !menu_.isVisible())
-                    return;
-                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-                QCoreApplication::sendEvent(&menu_, &down);
-            });
-        }
-        return false;
-    }
-
-private:
-    QMenu& menu_;
-};
-
-} // namespace
-
-void highlightFirstEntryWhenShown(QMenu& menu) {
-    menu.installEventFilter(new FirstEntryHighlighter(menu));
-}
-
+// The three bars drawn on the corner button.
 QIcon menuButtonIcon(int pixels) {
     QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
@@ -133,6 +37,207 @@ QIcon menuButtonIcon(int pixels) {
         painter.drawLine(QPointF(pixels * 0.2, y), QPointF(pixels * 0.8, y));
     }
     return QIcon(pixmap);
+}
+
+QString textOf(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::vector<const MenuEntry*> shownChildren(std::string_view chain, const FigureMenu& menu) {
+    std::vector<const MenuEntry*> out;
+    for (const MenuEntry* entry : menuChildren(chain))
+        if (menu.available(*entry))
+            out.push_back(entry);
+    return out;
+}
+
+// A branch left with one entry is not opened for nothing: the entry takes its place, its
+// label completing the branch's when it reads as its continuation ("Segment" and "défini
+// par ses deux extrémités").
+const MenuEntry* collapsed(const MenuEntry* entry, const FigureMenu& menu, QString& label) {
+    label = textOf(entry->label);
+    while (entry->branch()) {
+        const auto children = shownChildren(entry->chain, menu);
+        if (children.size() != 1)
+            break;
+        entry = children.front();
+        const QString next = textOf(entry->label);
+        label = next.front().isLower() ? label + QLatin1Char(' ') + next : next;
+    }
+    return entry;
+}
+
+void addEntries(QMenu& qmenu, std::string_view chain, FigureMenu& menu) {
+    for (const MenuEntry* shown : shownChildren(chain, menu)) {
+        QString label;
+        const MenuEntry* entry = collapsed(shown, menu, label);
+        if (entry->branch()) {
+            addEntries(*qmenu.addMenu(label), entry->chain, menu);
+            continue;
+        }
+        QAction* action = qmenu.addAction(label);
+        if (!entry->shortcut.empty()) {
+            // Shown in the menu only; the keys themselves are read by the figure's menu.
+            action->setShortcut(QKeySequence(QString::fromLatin1(
+                entry->shortcut.data(), static_cast<qsizetype>(entry->shortcut.size()))));
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+        action->setEnabled(menu.usable(*entry));
+        const std::string_view target = entry->chain;
+        QObject::connect(action, &QAction::triggered, &menu,
+                         [&menu, target] { menu.trigger(target); });
+    }
+}
+
+} // namespace
+
+FigureMenu::FigureMenu(ModeHost& host, ToolRunner& runner, PupilHistory& history,
+                       FigureOutput& output)
+    : QObject(&host.widget()), host_(host), control_(host.widget()), runner_(runner),
+      history_(history), output_(output), button_(new QToolButton(&control_)) {
+    button_->setToolTip(QStringLiteral(u"Ouvrir le menu de la figure"));
+    button_->setAccessibleName(QStringLiteral(u"Menu de la figure"));
+    // Reached by Tab after the figure's points; a click leaves the keyboard where it was.
+    button_->setFocusPolicy(Qt::TabFocus);
+    platform::addFocusRing(*button_);
+    button_->setAutoRaise(false);
+    button_->setCursor(Qt::ArrowCursor);
+    connect(button_, &QToolButton::clicked, this, [this] {
+        open(button_->mapToGlobal(QPoint(0, button_->height())), button_->hasFocus());
+    });
+    button_->show();
+    placeButton();
+    control_.installEventFilter(this);
+    button_->installEventFilter(this);
+}
+
+FigureMenu::~FigureMenu() = default;
+
+bool FigureMenu::available(const MenuEntry& entry) const {
+    return entryAvailable(entry, host_.figure());
+}
+
+bool FigureMenu::usable(const MenuEntry& entry) const {
+    return !entry.command || commandUsable(*entry.command, {history_, output_});
+}
+
+bool FigureMenu::trigger(std::string_view chain) {
+    const MenuEntry* entry = menuEntry(chain);
+    return entry && run(*entry);
+}
+
+bool FigureMenu::run(const MenuEntry& entry) {
+    if (entry.branch() || !available(entry))
+        return false;
+    runner_.clearMessage();
+    if (entry.command)
+        return runCommand(*entry.command, {history_, output_});
+    runner_.start(entry);
+    return true;
+}
+
+void FigureMenu::fill(QMenu& menu) {
+    const auto menus = menuChildren("");
+    const auto shown = shownChildren("", *this);
+    if (shown.size() == 1) {
+        addEntries(menu, menus.front()->chain, *this);
+        return;
+    }
+    // The menus themselves always show as menus.
+    for (const MenuEntry* m : shown)
+        addEntries(*menu.addMenu(textOf(m->label)), m->chain, *this);
+}
+
+void FigureMenu::open(QPoint globalPosition, bool fromKeyboard) {
+    QMenu menu(&control_);
+    fill(menu);
+    if (fromKeyboard)
+        highlightFirstEntryWhenShown(menu);
+    menu.exec(globalPosition);
+}
+
+QPoint FigureMenu::keyboardPlace() {
+    const ViewMapping& view = host_.viewMapping();
+    std::optional<std::string> on = runner_.keyboardCandidate();
+    if (!on && !runner_.constructing())
+        on = host_.selectedPoint();
+    if (on) {
+        if (const auto item = host_.figure().item(*on); item && item->defined) {
+            const QRectF box =
+                objectOutline(*item, view, QSizeF(control_.size()), 1.0).boundingRect();
+            if (control_.rect().contains(box.center().toPoint()))
+                return control_.mapToGlobal(box.center().toPoint());
+        }
+    }
+    return button_->mapToGlobal(QPoint(0, button_->height()));
+}
+
+bool FigureMenu::keyOfTheButton(QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (!enter || event.isAutoRepeat())
+        return false;
+    button_->click();
+    return true;
+}
+
+void FigureMenu::placeButton() {
+    const int side = std::clamp(control_.height() / 12, 14, 26);
+    button_->setIconSize(QSize(side - 4, side - 4));
+    button_->setIcon(menuButtonIcon(side - 4));
+    button_->setGeometry(std::max(0, control_.width() - side - 2), 2, side, side);
+    button_->raise();
+}
+
+bool FigureMenu::keyPressed(QKeyEvent& event) {
+    const bool shiftF10 = event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
+    if (event.key() == Qt::Key_Menu || shiftF10) {
+        open(keyboardPlace(), true);
+        return true;
+    }
+    const auto mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_C && mods == Qt::ControlModifier) {
+        output_.copyImage();
+        return true;
+    }
+    if (event.key() != Qt::Key_Z)
+        return false;
+    if (mods == Qt::ControlModifier) {
+        history_.undo();
+        return true;
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        history_.redo();
+        return true;
+    }
+    return false;
+}
+
+bool FigureMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == button_ && event->type() == QEvent::KeyPress)
+        return keyOfTheButton(*static_cast<QKeyEvent*>(event));
+    if (watched != &control_)
+        return false;
+    switch (event->type()) {
+    case QEvent::Resize:
+        placeButton();
+        return false;
+    case QEvent::ContextMenu: {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        if (e->reason() == QContextMenuEvent::Keyboard)
+            open(keyboardPlace(), true);
+        else
+            open(e->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+        runner_.pupilActed();
+        return false;
+    case QEvent::KeyPress:
+        runner_.pupilActed();
+        return keyPressed(*static_cast<QKeyEvent*>(event));
+    default:
+        return false;
+    }
 }
 
 } // namespace talvinor::figures

@@ -1,73 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/tools/menu_tree.h"
 
+#include "figures/tools/tool_table.h"
 #include "geometry/figure.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace talvinor::figures {
 
 namespace {
 
 MenuEntry branch(std::string_view chain, std::u16string_view label) {
-    return {chain, label, std::nullopt, 0, {}};
+    return {chain, label, std::nullopt, nullptr, 0, {}};
 }
 
-MenuEntry command(std::string_view chain, std::u16string_view label, Tool tool, int argument = 0,
+MenuEntry command(std::string_view chain, std::u16string_view label, FigureCommand command,
                   std::string_view shortcut = {}) {
-    return {chain, label, tool, argument, shortcut};
+    return {chain, label, command, nullptr, 0, shortcut};
 }
 
-// The option numbers are fixed by the figure scripts; gaps are numbers that hold no command.
-std::vector<MenuEntry> buildTree() {
+// The branches and menu 1; the rows of the tools come from the tool table. The option numbers are
+// fixed by the figure scripts; gaps are numbers that hold no command.
+std::vector<MenuEntry> branchesAndMenuOne() {
     return {
         branch("1", u"Figure"),
-        command("1-1", u"Revenir à la position de départ", Tool::RestoreStart, 0, "R"),
-        command("1-2", u"Annuler la dernière action", Tool::Undo, 0, "Ctrl+Z"),
-        command("1-3", u"Rétablir l'action annulée", Tool::Redo, 0, "Ctrl+Shift+Z"),
-        command("1-4", u"Copier la figure comme image", Tool::CopyImage, 0, "Ctrl+C"),
-        command("1-5", u"Imprimer\u2026", Tool::Print),
-        command("1-6", u"Exporter en PDF\u2026", Tool::ExportPdf),
+        command("1-1", u"Revenir à la position de départ", FigureCommand::RestoreStart, "R"),
+        command("1-2", u"Annuler la dernière action", FigureCommand::Undo, "Ctrl+Z"),
+        command("1-3", u"Rétablir l'action annulée", FigureCommand::Redo, "Ctrl+Shift+Z"),
+        command("1-4", u"Copier la figure comme image", FigureCommand::CopyImage, "Ctrl+C"),
+        command("1-5", u"Imprimer\u2026", FigureCommand::Print),
+        command("1-6", u"Exporter en PDF\u2026", FigureCommand::ExportPdf),
 
         branch("2", u"Créer"),
         branch("2-1", u"Point"),
-        command("2-1-1", u"Milieu de deux points", Tool::Midpoint),
-        command("2-1-2", u"Point d'intersection de deux droites", Tool::Intersection),
-        command("2-1-3", u"Projeté orthogonal d'un point sur une droite",
-                Tool::OrthogonalProjection),
         branch("2-1-9", u"Image d'un point"),
-        command("2-1-9-1", u"par une translation", Tool::TranslatedPoint),
-        command("2-1-9-2", u"par une symétrie axiale", Tool::AxialImage),
-        command("2-1-9-3", u"par une symétrie centrale", Tool::CentralImage),
         branch("2-2", u"Ligne"),
         branch("2-2-1", u"Droite"),
-        command("2-2-1-1", u"passant par deux points", Tool::LineThroughPoints),
-        command("2-2-1-2", u"parallèle à une droite passant par un point", Tool::ParallelLine),
-        command("2-2-1-3", u"perpendiculaire à une droite passant par un point",
-                Tool::PerpendicularLine),
-        command("2-2-1-4", u"médiatrice d'un segment", Tool::PerpendicularBisector),
-        command("2-2-1-6", u"image d'une droite par une transformation", Tool::LineImage),
-        command("2-2-2", u"Demi-droite", Tool::Ray),
         branch("2-2-3", u"Segment"),
-        command("2-2-3-1", u"défini par ses deux extrémités", Tool::Segment),
-        command("2-2-3-2", u"côtés d'un triangle", Tool::TriangleSides),
         branch("2-3", u"Cercle"),
-        command("2-3-1", u"défini par son centre et un point", Tool::CircleThroughPoint),
-        command("2-3-2", u"défini par un diamètre", Tool::CircleOnDiameter),
 
         branch("5", u"Modifier"),
-        command("5-1", u"Renommer un de mes objets", Tool::Rename),
-        command("5-5", u"Supprimer un de mes objets", Tool::Delete),
         branch("5-6", u"Couleur d'un de mes objets"),
-        command("5-6-1", u"rouge", Tool::Colour, 0),
-        command("5-6-2", u"bleu", Tool::Colour, 1),
-        command("5-6-3", u"vert foncé", Tool::Colour, 2),
-        command("5-6-4", u"rose foncé", Tool::Colour, 3),
-        command("5-6-5", u"gris foncé", Tool::Colour, 4),
         branch("5-7", u"Épaisseur d'un de mes points"),
-        command("5-7-1", u"marque épaisse", Tool::PointMark, 0),
-        command("5-7-2", u"marque fine", Tool::PointMark, 1),
     };
+}
+
+// Chains in menu order: number by number, a parent before its children.
+bool before(std::string_view a, std::string_view b) {
+    while (!a.empty() && !b.empty()) {
+        const auto cutA = std::min(a.find('-'), a.size());
+        const auto cutB = std::min(b.find('-'), b.size());
+        int numberA = 0;
+        int numberB = 0;
+        std::from_chars(a.data(), a.data() + cutA, numberA);
+        std::from_chars(b.data(), b.data() + cutB, numberB);
+        if (numberA != numberB)
+            return numberA < numberB;
+        a.remove_prefix(std::min(cutA + 1, a.size()));
+        b.remove_prefix(std::min(cutB + 1, b.size()));
+    }
+    return a.empty() && !b.empty();
+}
+
+std::vector<MenuEntry> buildTree() {
+    std::vector<MenuEntry> tree = branchesAndMenuOne();
+    for (const ToolDescriptor& tool : toolTable())
+        for (const ToolRow& row : tool.rows)
+            tree.push_back({row.chain, row.label, std::nullopt, &tool, row.argument, {}});
+    std::stable_sort(tree.begin(), tree.end(), [](const MenuEntry& a, const MenuEntry& b) {
+        return before(a.chain, b.chain);
+    });
+    return tree;
 }
 
 bool continues(std::string_view chain, std::string_view parent) {
@@ -108,7 +112,7 @@ std::vector<const MenuEntry*> menuChildren(std::string_view chain) {
 bool entryAvailable(const MenuEntry& entry, const geometry::Figure& figure) {
     if (inMenuOne(entry.chain))
         return true;
-    if (entry.tool)
+    if (!entry.branch())
         return !figure.optionForbidden(entry.chain);
     const auto children = menuChildren(entry.chain);
     return std::any_of(children.begin(), children.end(),
@@ -118,7 +122,7 @@ bool entryAvailable(const MenuEntry& entry, const geometry::Figure& figure) {
 std::vector<const MenuEntry*> availableCommands(const geometry::Figure& figure) {
     std::vector<const MenuEntry*> out;
     for (const MenuEntry& e : menuTree())
-        if (e.tool && entryAvailable(e, figure))
+        if (!e.branch() && entryAvailable(e, figure))
             out.push_back(&e);
     return out;
 }

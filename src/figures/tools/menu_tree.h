@@ -11,48 +11,34 @@ class Figure;
 
 namespace talvinor::figures {
 
-// Every command the figure's menu can run.
-enum class Tool {
+struct ToolDescriptor;
+
+// The commands of menu 1, which take nothing in the figure.
+enum class FigureCommand {
     RestoreStart,
     Undo,
     Redo,
     CopyImage,
     Print,
     ExportPdf,
-    Midpoint,
-    Intersection,
-    OrthogonalProjection,
-    TranslatedPoint,
-    AxialImage,
-    CentralImage,
-    LineThroughPoints,
-    ParallelLine,
-    PerpendicularLine,
-    PerpendicularBisector,
-    LineImage,
-    Ray,
-    Segment,
-    TriangleSides,
-    CircleThroughPoint,
-    CircleOnDiameter,
-    Rename,
-    Delete,
-    Colour,
-    PointMark,
 };
 
 // One node of the menu tree. Its chain ("2-1-9-2") is the option number that the figure's
-// "Options interdites" lists use; a branch has no tool and holds the entries whose chains
-// continue its own.
+// "Options interdites" lists use; a branch runs nothing and holds the entries whose chains
+// continue its own. The others run a command of menu 1 or start a tool of the tool table.
 struct MenuEntry {
     std::string_view chain;
     std::u16string_view label;
-    std::optional<Tool> tool;
-    int argument = 0;          // which colour, which mark
+    std::optional<FigureCommand> command;
+    const ToolDescriptor* tool = nullptr;
+    int argument = 0;          // the tool's variant: which colour, which mark
     std::string_view shortcut; // as QKeySequence reads it; empty when none
+
+    bool branch() const { return !command && !tool; }
 };
 
-// The whole tree, parents before their children, siblings in menu order.
+// The whole tree, parents before their children, siblings in menu order: the branches and
+// menu 1 from here, the rows of the tools from the tool table.
 const std::vector<MenuEntry>& menuTree();
 
 // The entry of that chain, or null.

@@ -42,8 +42,7 @@ struct Bench : ToolBench {
 // while it is the window's current figure.
 TEST(AccessibleFigure, IsACanvasOfItsObjectsAndMenuButton) {
     Bench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     QAccessibleInterface& face = *bench.face;
     EXPECT_EQ(face.role(), QAccessible::Canvas);
     EXPECT_EQ(face.text(QAccessible::Name), QStringLiteral(u"Figure de l'activité 3"));
@@ -75,15 +74,14 @@ TEST(AccessibleFigure, IsACanvasOfItsObjectsAndMenuButton) {
 // The point the keyboard is on, and then the object a tool step rings, is the focused child.
 TEST(AccessibleFigure, TheKeyboardsObjectIsTheFocusedChild) {
     Bench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     QAccessibleInterface& face = *bench.face;
     bench.control->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(focusedChild(face), QStringLiteral("point A"));
     QTest::keyClick(bench.control.get(), Qt::Key_Tab);
     EXPECT_EQ(focusedChild(face), QStringLiteral("point B"));
 
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
     EXPECT_TRUE(face.text(QAccessible::Description)
                     .startsWith(u"Clique sur le point dont tu veux le symétrique"));
     EXPECT_EQ(focusedChild(face), QString());

@@ -27,11 +27,10 @@ class ReadObjects : public testing::TestWithParam<ObjectsCase> {};
 TEST_P(ReadObjects, NamedAsThePupilSeesThem) {
     const ObjectsCase& c = GetParam();
     auto control = testing_support::loadedFigure(c.figure, QSize(600, 400));
-    if (!control)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
+    ASSERT_TRUE(control) << "figure " << c.figure << " did not load";
     const FigureObjects all =
-        figureObjects(control->engineFigure(), control->engineFigure().drawItems(), control->view(),
-                      QSizeF(control->size()), control->metrics());
+        figureObjects(control->modeHost().figure(), control->modeHost().figure().drawItems(),
+                      control->view(), QSizeF(control->size()), control->metrics());
     std::vector<std::string> shown;
     for (const FigureObject& o : all.objects) {
         shown.push_back(o.name.toStdString() + (o.movable ? " *" : ""));
@@ -64,11 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The hat of an angle in a label is read as the word.
 TEST(ReadObjects, AnglesInLabelsAreSaid) {
     auto control = testing_support::loadedFigure(9, QSize(600, 400));
-    if (!control)
-        GTEST_SKIP() << "figure 9 not available yet";
+    ASSERT_TRUE(control) << "figure 9 did not load";
     const FigureObjects all =
-        figureObjects(control->engineFigure(), control->engineFigure().drawItems(), control->view(),
-                      QSizeF(control->size()), control->metrics());
+        figureObjects(control->modeHost().figure(), control->modeHost().figure().drawItems(),
+                      control->view(), QSizeF(control->size()), control->metrics());
     ASSERT_FALSE(all.objects.empty());
     EXPECT_EQ(all.objects.front().name,
               QStringLiteral(u"angle BAC et angle EDF sont symétriques par rapport à (d)"));

@@ -74,15 +74,14 @@ class DragRepaint : public testing::TestWithParam<Sweep> {};
 TEST_P(DragRepaint, TheScreenEndsAsAFullRepaintPaintsIt) {
     const Sweep& c = GetParam();
     auto control = testing_support::loadedFigure(c.figure, QSize(689, 459));
-    if (!control)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
+    ASSERT_TRUE(control) << "figure " << c.figure << " did not load";
     QWindow* window = control->windowHandle();
     ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
     settle(*control);
-    const auto point = control->engineFigure().freePoint(c.point);
+    const auto point = control->modeHost().figure().freePoint(c.point);
     ASSERT_TRUE(point);
     const QPoint start =
-        visibleSpot(*point, control->engineFigure().drawItems(), control->view()).toPoint();
+        visibleSpot(*point, control->modeHost().figure().drawItems(), control->view()).toPoint();
 
     // Real mouse events through the event loop, some painted one by one and some together
     // within one refresh of the screen: one and a half turns of a circle that sweeps the point

@@ -26,14 +26,14 @@ struct DragCase {
     const char* onCircle; // the circle or arc the moved point must stay on, when it has one
 };
 
-std::optional<geometry::Vec2> placeOf(const FigureControl& control, const std::string& name) {
-    const auto item = control.engineFigure().item(name);
+std::optional<geometry::Vec2> placeOf(FigureControl& control, const std::string& name) {
+    const auto item = control.modeHost().figure().item(name);
     if (!item || !item->defined)
         return std::nullopt;
     return item->p1;
 }
 
-geometry::Vec2 targetOf(const FigureControl& control, const DragCase& c) {
+geometry::Vec2 targetOf(FigureControl& control, const DragCase& c) {
     if (c.target)
         return placeOf(control, c.target).value_or(geometry::Vec2{1e9, 1e9});
     return c.place;
@@ -44,7 +44,7 @@ geometry::Vec2 targetOf(const FigureControl& control, const DragCase& c) {
 void checkInvariants(FigureControl& control, const DragCase& c, const ViewMapping& framing) {
     EXPECT_TRUE(testing_support::sceneIsFinite(control));
     EXPECT_EQ(control.view(), framing);
-    const auto point = control.engineFigure().freePoint(c.moved);
+    const auto point = control.modeHost().figure().freePoint(c.moved);
     ASSERT_TRUE(point);
     const double eps = 1e-9;
     EXPECT_GE(point->position.x, point->reach.xmin - eps);
@@ -52,7 +52,7 @@ void checkInvariants(FigureControl& control, const DragCase& c, const ViewMappin
     EXPECT_GE(point->position.y, point->reach.ymin - eps);
     EXPECT_LE(point->position.y, point->reach.ymax + eps);
     if (c.onCircle) {
-        const auto circle = control.engineFigure().item(c.onCircle);
+        const auto circle = control.modeHost().figure().item(c.onCircle);
         ASSERT_TRUE(circle && circle->defined);
         EXPECT_NEAR(
             std::hypot(point->position.x - circle->centre.x, point->position.y - circle->centre.y),
@@ -65,8 +65,7 @@ class PupilDrag : public testing::TestWithParam<DragCase> {};
 TEST_P(PupilDrag, DraggingThePointOntoItsTargetSolvesTheFigure) {
     const DragCase& c = GetParam();
     auto control = testing_support::loadedFigure(c.figure, QSize(900, 600));
-    if (!control)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
+    ASSERT_TRUE(control) << "figure " << c.figure << " did not load";
     ASSERT_NE(control->resultat_test(reached), 0);
 
     const ViewMapping framing = control->view();
@@ -92,9 +91,9 @@ TEST_P(PupilDrag, DraggingThePointOntoItsTargetSolvesTheFigure) {
     checkInvariants(*control, c, framing);
 
     // Once let go, moving the pointer no longer moves anything.
-    const auto before = control->engineFigure().freePoint(c.moved)->position;
+    const auto before = control->modeHost().figure().freePoint(c.moved)->position;
     sendMouse(*control, QEvent::MouseMove, end + QPointF(60, 60), Qt::NoButton, Qt::NoButton);
-    const auto after = control->engineFigure().freePoint(c.moved)->position;
+    const auto after = control->modeHost().figure().freePoint(c.moved)->position;
     EXPECT_EQ(before.x, after.x);
     EXPECT_EQ(before.y, after.y);
 }
@@ -123,8 +122,7 @@ class PupilKeys : public testing::TestWithParam<DragCase> {};
 TEST_P(PupilKeys, TheKeyboardReachesTheTargetToo) {
     const DragCase& c = GetParam();
     auto control = testing_support::loadedFigure(c.figure, QSize(900, 600));
-    if (!control)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
+    ASSERT_TRUE(control) << "figure " << c.figure << " did not load";
     const ViewMapping framing = control->view();
     sendMouse(*control, QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton);
     sendMouse(*control, QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton);
@@ -133,7 +131,9 @@ TEST_P(PupilKeys, TheKeyboardReachesTheTargetToo) {
         QTest::keyClick(control.get(), Qt::Key_Tab);
     ASSERT_EQ(control->keyboardPoint(), std::optional<std::string>(c.moved));
 
-    const auto positionOf = [&] { return control->engineFigure().freePoint(c.moved)->position; };
+    const auto positionOf = [&] {
+        return control->modeHost().figure().freePoint(c.moved)->position;
+    };
     const auto distanceFrom = [&](const geometry::Figure& figure) {
         const geometry::Vec2 p = figure.freePoint(c.moved)->position;
         const geometry::Vec2 t = targetOf(*control, c);
@@ -148,13 +148,13 @@ TEST_P(PupilKeys, TheKeyboardReachesTheTargetToo) {
     int keys = 0;
     while (control->resultat_test(reached) != 0 && keys < 1000) {
         // The pupil presses the arrow that brings the point nearest, Shift once close.
-        const bool fine = distanceFrom(control->engineFigure()) <
+        const bool fine = distanceFrom(control->modeHost().figure()) <
                           2.0 * NormalMode::arrowStepLength(framing, false);
         const double step = NormalMode::arrowStepLength(framing, fine);
         const Arrow* best = &arrows[0];
         double bestDistance = 1e300;
         for (const Arrow& arrow : arrows) {
-            geometry::Figure trial = control->engineFigure();
+            geometry::Figure trial = control->modeHost().figure();
             stepFreePoint(trial, c.moved, arrow.dx, arrow.dy, step);
             if (distanceFrom(trial) < bestDistance) {
                 bestDistance = distanceFrom(trial);
@@ -168,7 +168,7 @@ TEST_P(PupilKeys, TheKeyboardReachesTheTargetToo) {
     EXPECT_EQ(control->resultat_test(reached), 0) << keys << " keys";
 
     // R puts every free point back where the figure memorised them.
-    geometry::Figure memorised = control->engineFigure();
+    geometry::Figure memorised = control->modeHost().figure();
     ASSERT_TRUE(memorised.restoreMemorised());
     QTest::keyClick(control.get(), Qt::Key_R);
     const auto back = memorised.freePoint(c.moved)->position;
@@ -196,14 +196,13 @@ class StillPoint : public testing::TestWithParam<StillCase> {};
 TEST_P(StillPoint, APressOnItTakesNothing) {
     const StillCase& c = GetParam();
     auto control = testing_support::loadedFigure(c.figure, QSize(900, 600));
-    if (!control)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
+    ASSERT_TRUE(control) << "figure " << c.figure << " did not load";
     if (*c.lines) {
         control->ajouter_texte(QString::fromUtf8(c.lines));
         ASSERT_TRUE(control->diagnostics().isEmpty())
             << control->diagnostics().join(QLatin1Char('\n')).toStdString();
     }
-    const auto start = control->engineFigure().freePoint(c.watched)->position;
+    const auto start = control->modeHost().figure().freePoint(c.watched)->position;
     const QPointF at = control->view().toPixel(*placeOf(*control, c.pressed));
     sendMouse(*control, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     EXPECT_NE(control->cursor().shape(), Qt::OpenHandCursor);
@@ -212,7 +211,7 @@ TEST_P(StillPoint, APressOnItTakesNothing) {
     sendMouse(*control, QEvent::MouseMove, at + QPointF(50, 40), Qt::NoButton, Qt::LeftButton);
     sendMouse(*control, QEvent::MouseButtonRelease, at + QPointF(50, 40), Qt::LeftButton,
               Qt::NoButton);
-    const auto end = control->engineFigure().freePoint(c.watched)->position;
+    const auto end = control->modeHost().figure().freePoint(c.watched)->position;
     EXPECT_EQ(start.x, end.x);
     EXPECT_EQ(start.y, end.y);
 }
@@ -231,26 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DragCancel, EscapePutsThePointBackWhereTheDragBegan) {
     auto control = testing_support::loadedFigure(1, QSize(900, 600));
-    if (!control)
-        GTEST_SKIP() << "figure 1 not available yet";
-    const auto start = control->engineFigure().freePoint("A")->position;
+    ASSERT_TRUE(control) << "figure 1 did not load";
+    const auto start = control->modeHost().figure().freePoint("A")->position;
     const QPointF at = control->view().toPixel(start);
     sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     sendMouse(*control, QEvent::MouseMove, at + QPointF(30, 20), Qt::NoButton, Qt::LeftButton);
-    EXPECT_NE(control->engineFigure().freePoint("A")->position.x, start.x);
+    EXPECT_NE(control->modeHost().figure().freePoint("A")->position.x, start.x);
     QTest::keyClick(control.get(), Qt::Key_Escape);
     EXPECT_FALSE(control->isDragging());
-    EXPECT_EQ(control->engineFigure().freePoint("A")->position.x, start.x);
-    EXPECT_EQ(control->engineFigure().freePoint("A")->position.y, start.y);
+    EXPECT_EQ(control->modeHost().figure().freePoint("A")->position.x, start.x);
+    EXPECT_EQ(control->modeHost().figure().freePoint("A")->position.y, start.y);
 }
 
 // Pushed at a slant against its circle, a point still goes one whole step along it; pushed
 // straight out of the end of its segment, it stays.
 TEST(ArrowStep, GoesTheWholeStepAlongTheConstraint) {
     auto control = testing_support::loadedFigure(13, QSize(900, 600));
-    if (!control)
-        GTEST_SKIP() << "figure 13 not available yet";
-    geometry::Figure figure = control->engineFigure();
+    ASSERT_TRUE(control) << "figure 13 did not load";
+    geometry::Figure figure = control->modeHost().figure();
     for (const auto& [dx, dy] : {std::pair{1.0, 0.0}, std::pair{0.0, 1.0}, std::pair{-1.0, 1.0}}) {
         const geometry::Vec2 p = figure.freePoint("M0")->position;
         ASSERT_TRUE(stepFreePoint(figure, "M0", dx, dy, 0.05));
@@ -273,8 +270,7 @@ TEST(ArrowStep, GoesTheWholeStepAlongTheConstraint) {
 // Shift+Tab comes back in at the last point, walks back and leaves before the first.
 TEST(KeyboardChoice, TabWalksTheMovablePointsThenLeaves) {
     auto control = testing_support::loadedFigure(13, QSize(900, 600));
-    if (!control)
-        GTEST_SKIP() << "figure 13 not available yet";
+    ASSERT_TRUE(control) << "figure 13 did not load";
     QApplication::setActiveWindow(control.get());
     QTest::mouseClick(control.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(control->hasFocus());
@@ -296,12 +292,13 @@ TEST(KeyboardChoice, TabWalksTheMovablePointsThenLeaves) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_FALSE(control->hasFocus());
     // The radius handle P is chosen by the mouse too, and the arrows then move it.
-    const QPointF p = control->view().toPixel(control->engineFigure().freePoint("P")->position);
+    const QPointF p =
+        control->view().toPixel(control->modeHost().figure().freePoint("P")->position);
     QTest::mouseClick(control.get(), Qt::LeftButton, Qt::NoModifier, p.toPoint());
     EXPECT_EQ(control->keyboardPoint(), std::optional<std::string>("P"));
-    const double before = control->engineFigure().freePoint("P")->position.x;
+    const double before = control->modeHost().figure().freePoint("P")->position.x;
     QTest::keyClick(control.get(), Qt::Key_Left);
-    EXPECT_LT(control->engineFigure().freePoint("P")->position.x, before);
+    EXPECT_LT(control->modeHost().figure().freePoint("P")->position.x, before);
 }
 
 class EveryPoint : public testing::TestWithParam<int> {};
@@ -310,24 +307,24 @@ class EveryPoint : public testing::TestWithParam<int> {};
 // pointer.
 TEST_P(EveryPoint, EachMovablePointIsTakenWhereItIsSeen) {
     auto first = testing_support::loadedFigure(GetParam(), QSize(900, 600));
-    if (!first)
-        GTEST_SKIP() << "figure " << GetParam() << " not available yet";
-    const auto names = movablePoints(first->engineFigure(), first->engineFigure().drawItems());
+    ASSERT_TRUE(first) << "figure " << GetParam() << " did not load";
+    const auto names =
+        movablePoints(first->modeHost().figure(), first->modeHost().figure().drawItems());
     EXPECT_FALSE(names.empty());
     for (const geometry::FreePoint& named : names) {
         bool moved = false;
         // A point at the end of its segment or arc only goes one way.
         for (const QPointF push : {QPointF(14, -9), QPointF(-14, 9)}) {
             auto control = testing_support::loadedFigure(GetParam(), QSize(900, 600));
-            const auto items = control->engineFigure().drawItems();
-            const geometry::FreePoint point = *control->engineFigure().freePoint(named.name);
+            const auto items = control->modeHost().figure().drawItems();
+            const geometry::FreePoint point = *control->modeHost().figure().freePoint(named.name);
             const QPointF at = visibleSpot(point, items, control->view());
             sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
             ASSERT_TRUE(control->isDragging()) << point.name;
             sendMouse(*control, QEvent::MouseMove, at + push, Qt::NoButton, Qt::LeftButton);
             sendMouse(*control, QEvent::MouseButtonRelease, at + push, Qt::LeftButton,
                       Qt::NoButton);
-            const auto now = control->engineFigure().freePoint(point.name)->position;
+            const auto now = control->modeHost().figure().freePoint(point.name)->position;
             moved = now.x != point.position.x || now.y != point.position.y;
             if (moved)
                 break;
@@ -341,8 +338,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, EveryPoint, testing::Range(1, 16),
                              return "figure" + std::to_string(param.param);
                          });
 
-geometry::Vec2 at(const FigureControl& control, const char* name) {
-    const auto item = control.engineFigure().item(name);
+geometry::Vec2 at(FigureControl& control, const char* name) {
+    const auto item = control.modeHost().figure().item(name);
     EXPECT_TRUE(item && item->defined) << name;
     return item ? item->p1 : geometry::Vec2{};
 }
@@ -352,8 +349,7 @@ class HeldPoint : public testing::TestWithParam<int> {};
 // Figures 4 and 8: wherever the pupil pulls C, it stays on (AB) between the chord's ends.
 TEST_P(HeldPoint, CStaysOnTheChordOfAB) {
     auto control = testing_support::loadedFigure(GetParam(), QSize(900, 600));
-    if (!control)
-        GTEST_SKIP() << "figure " << GetParam() << " not available yet";
+    ASSERT_TRUE(control) << "figure " << GetParam() << " did not load";
     const ViewMapping view = control->view();
     const QPointF start = view.toPixel(at(*control, "C"));
     sendMouse(*control, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -388,8 +384,7 @@ class KeptAway : public testing::TestWithParam<int> {};
 // on A the ray, and so C, is undefined for that moment.)
 TEST_P(KeptAway, CNeverComesNearerThanAThirdOfAUnitToA) {
     auto control = testing_support::loadedFigure(GetParam(), QSize(900, 600));
-    if (!control)
-        GTEST_SKIP() << "figure " << GetParam() << " not available yet";
+    ASSERT_TRUE(control) << "figure " << GetParam() << " did not load";
     const ViewMapping view = control->view();
     const QPointF start = view.toPixel(at(*control, "C"));
     const QPointF onA = view.toPixel(at(*control, "A"));

@@ -41,8 +41,8 @@ void sendPen(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton but
     QApplication::sendEvent(&widget, &event);
 }
 
-geometry::Vec2 placeOf(const FigureControl& control, const char* name) {
-    const auto item = control.engineFigure().item(name);
+geometry::Vec2 placeOf(FigureControl& control, const char* name) {
+    const auto item = control.modeHost().figure().item(name);
     return item && item->defined ? item->p1 : geometry::Vec2{1e9, 1e9};
 }
 
@@ -50,16 +50,15 @@ QPointF pixelOf(FigureControl& control, const char* name) {
     return control.view().toPixel(placeOf(control, name));
 }
 
-geometry::Vec2 freePlace(const FigureControl& control, const char* name) {
-    return control.engineFigure().freePoint(name)->position;
+geometry::Vec2 freePlace(FigureControl& control, const char* name) {
+    return control.modeHost().figure().freePoint(name)->position;
 }
 
 class TouchOnFigure : public testing::Test {
 protected:
     void SetUp() override {
         control = testing_support::loadedFigure(1, QSize(900, 600));
-        if (!control)
-            GTEST_SKIP() << "figure 1 not available yet";
+        ASSERT_TRUE(control) << "figure 1 did not load";
         ASSERT_NE(control->resultat_test(reached), 0);
     }
 

@@ -21,9 +21,11 @@ inline std::string describe(const std::vector<geometry::Diagnostic>& diagnostics
     return s;
 }
 
-// Figure n built from its embedded script; a diagnostic fails the calling test.
+// Figure n built from its embedded script; a missing script or a diagnostic fails the calling
+// test.
 inline Figure loadFigure(int n) {
     Figure f;
+    EXPECT_FALSE(figureScript(n).empty()) << "figure " << n << " has no script";
     const auto diagnostics = f.load(figureScript(n));
     EXPECT_TRUE(diagnostics.empty()) << "figure " << n << ":\n" << describe(diagnostics);
     return f;

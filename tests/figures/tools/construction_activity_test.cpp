@@ -55,8 +55,7 @@ class ActivityThroughTools : public testing::TestWithParam<ActivityCase> {};
 // and asks the window's checks.
 void buildAndCheck(const ActivityCase& c, bool byKeys) {
     ToolBench bench(c.figure);
-    if (!bench)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
+    ASSERT_TRUE(bench) << "figure " << c.figure << " did not load";
     for (const Step& step : c.steps) {
         // "*" keeps the name the dialog proposes.
         std::optional<QString> name;
@@ -64,14 +63,14 @@ void buildAndCheck(const ActivityCase& c, bool byKeys) {
             name = ToolBench::acceptProposal;
         else if (*step.name)
             name = QString::fromUtf8(step.name);
-        ASSERT_TRUE(bench.tools->trigger(step.chain)) << step.chain;
+        ASSERT_TRUE(bench.menu->trigger(step.chain)) << step.chain;
         if (name)
             bench.names.push_back(*name);
         for (const std::string& object : step.clicks)
             ASSERT_TRUE(byKeys ? bench.key(object) : bench.click(object))
                 << step.chain << " " << object;
         EXPECT_FALSE(bench.tools->constructing()) << step.chain;
-        EXPECT_TRUE(bench.tools->message().isEmpty()) << bench.tools->message().toStdString();
+        EXPECT_TRUE(bench.runner->message().isEmpty()) << bench.runner->message().toStdString();
     }
     int sum = 0;
     for (const char* test : testsOf(c.figure)) {
@@ -144,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The names a tool proposes are those the checks expect, so a pupil who accepts them is right.
 TEST(ConstructionProposals, ImagesAreProposedWithAPrime) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     ASSERT_TRUE(bench.construct("2-1-9-2", {"A", "d"}, QStringLiteral("A'")));
     EXPECT_EQ(bench.lastProposal, QStringLiteral("A'"));
     // A second image of A cannot take A' again.
@@ -153,8 +151,7 @@ TEST(ConstructionProposals, ImagesAreProposedWithAPrime) {
     EXPECT_EQ(bench.lastProposal, QStringLiteral("A''"));
 
     ToolBench twelve(12);
-    if (!twelve)
-        return;
+    ASSERT_TRUE(twelve) << "figure 12 did not load";
     ASSERT_TRUE(twelve.construct("2-2-1-6", {"d"}, QStringLiteral("d'")));
     EXPECT_EQ(twelve.lastProposal, QStringLiteral("d'"));
     ToolBench fourteen(14);

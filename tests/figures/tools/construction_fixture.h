@@ -15,14 +15,17 @@
 
 namespace talvinor::figures::testing_support {
 
-// A figure with its tools. Each name the tools ask for is typed into the real name dialog
-// from a queue (acceptProposal keeps what the dialog proposes; nothing left means the pupil
-// cancels) and the dialog's Valider is pressed. A name the dialog refuses is handed to the
-// tools all the same, as if it came by another road, so that their own check is seen too.
-// The transformation list picks by name.
+// A figure with its tools: the menu, the tool runner and the pupil's history. Each name the tools
+// ask for is typed into the real name dialog from a queue (acceptProposal keeps what the dialog
+// proposes; nothing left means the pupil cancels) and the dialog's Valider is pressed. A name the
+// dialog refuses is handed to the tools all the same, as if it came by another road, so that their
+// own check is seen too. The transformation list picks by name.
 struct ToolBench {
     std::unique_ptr<FigureControl> control;
     ConstructionTools* tools = nullptr;
+    FigureMenu* menu = nullptr;
+    ToolRunner* runner = nullptr;
+    PupilHistory* history = nullptr;
     std::deque<QString> names;
     std::string transformation = "sO";
     QString lastProposal;
@@ -47,14 +50,17 @@ struct ToolBench {
 
     void attach() {
         tools = &control->tools();
-        tools->setNameAsker([this](const QString& question, const QString& proposal) {
+        menu = &tools->menu();
+        runner = &tools->runner();
+        history = &control->history();
+        runner->setNameAsker([this](const QString& question, const QString& proposal) {
             lastProposal = proposal;
             lastRefusal.clear();
             if (names.empty())
                 return std::optional<QString>();
             const QString next = names.front();
             names.pop_front();
-            NameDialog dialog(control->engineFigure(), question, proposal, control.get());
+            NameDialog dialog(control->modeHost().figure(), question, proposal, control.get());
             if (next != acceptProposal)
                 dialog.field().setText(next);
             if (dialog.tryAccept())
@@ -62,7 +68,7 @@ struct ToolBench {
             lastRefusal = dialog.refusal();
             return std::optional<QString>(next);
         });
-        tools->setTransformationChooser([this](const std::vector<TransformationChoice>& c) {
+        runner->setTransformationChooser([this](const std::vector<TransformationChoice>& c) {
             for (const TransformationChoice& t : c)
                 if (t.name == transformation)
                     return std::optional<std::string>(t.name);
@@ -72,11 +78,11 @@ struct ToolBench {
 
     explicit operator bool() const { return control != nullptr; }
 
-    std::string text() const { return control->engineFigure().text(); }
+    std::string text() const { return control->modeHost().figure().text(); }
 
     // Where the pupil sees the object: a point's place, the middle of what is drawn of a line.
     std::optional<QPointF> spotOf(const std::string& name) {
-        const auto item = control->engineFigure().item(name);
+        const auto item = control->modeHost().figure().item(name);
         if (!item || !item->defined)
             return std::nullopt;
         if (item->kind == geometry::ObjectKind::Point)
@@ -106,8 +112,8 @@ struct ToolBench {
     // Takes the object for the current step from the keyboard, as a pupil without a mouse:
     // Tab until the object is ringed, then Enter; false when Tab never rings it.
     bool key(const std::string& name) {
-        for (std::size_t i = 0; i <= tools->candidates().size(); ++i) {
-            if (tools->keyboardCandidate() == name) {
+        for (std::size_t i = 0; i <= runner->candidates().size(); ++i) {
+            if (runner->keyboardCandidate() == name) {
                 QTest::keyClick(control.get(), Qt::Key_Return);
                 return true;
             }
@@ -122,7 +128,7 @@ struct ToolBench {
                    std::optional<QString> name = std::nullopt) {
         if (name)
             names.push_back(*name);
-        if (!tools->trigger(chain))
+        if (!menu->trigger(chain))
             return false;
         for (const std::string& object : objects)
             if (!click(object))

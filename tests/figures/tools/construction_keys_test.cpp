@@ -17,42 +17,40 @@ using testing_support::ToolBench;
 // round and the keyboard stays in the figure while the tool waits; Shift+Tab goes back.
 TEST(ToolKeys, TabOffersTheStepsObjectsInTheFiguresOrder) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     QApplication::setActiveWindow(bench.control.get());
     bench.control->setFocus();
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
-    EXPECT_EQ(bench.tools->candidates(), (std::vector<std::string>{"A", "B"}));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
+    EXPECT_EQ(bench.runner->candidates(), (std::vector<std::string>{"A", "B"}));
     const auto tab = [&](Qt::Key key) {
         QTest::keyClick(bench.control.get(), key);
         EXPECT_TRUE(bench.control->hasFocus());
-        EXPECT_EQ(bench.tools->hovered(), bench.tools->keyboardCandidate());
-        return bench.tools->keyboardCandidate().value_or("");
+        EXPECT_EQ(bench.runner->hovered(), bench.runner->keyboardCandidate());
+        return bench.runner->keyboardCandidate().value_or("");
     };
     EXPECT_EQ(tab(Qt::Key_Tab), "A");
     EXPECT_EQ(tab(Qt::Key_Tab), "B");
     EXPECT_EQ(tab(Qt::Key_Tab), "A");
     EXPECT_EQ(tab(Qt::Key_Backtab), "B");
     QTest::keyClick(bench.control.get(), Qt::Key_Space);
-    ASSERT_EQ(bench.tools->picks(), (std::vector<std::string>{"B"}));
+    ASSERT_EQ(bench.runner->picks(), (std::vector<std::string>{"B"}));
     // The axis: lines and segments, the segment [AB] after d as the figure defines them.
-    EXPECT_EQ(bench.tools->candidates(), (std::vector<std::string>{"d", "[AB]"}));
-    EXPECT_EQ(bench.tools->keyboardCandidate(), std::nullopt);
+    EXPECT_EQ(bench.runner->candidates(), (std::vector<std::string>{"d", "[AB]"}));
+    EXPECT_EQ(bench.runner->keyboardCandidate(), std::nullopt);
     EXPECT_EQ(tab(Qt::Key_Backtab), "[AB]");
 }
 
 // Escape leaves the tool at any of its steps and the figure is as it was.
 TEST(ToolKeys, EscapeCancelsAtEachStep) {
     ToolBench bench(14);
-    if (!bench)
-        GTEST_SKIP() << "figure 14 not available yet";
+    ASSERT_TRUE(bench) << "figure 14 did not load";
     const std::string before = bench.text();
     for (std::size_t taken = 0; taken < 2; ++taken) {
-        ASSERT_TRUE(bench.tools->trigger("2-2-1-3"));
+        ASSERT_TRUE(bench.menu->trigger("2-2-1-3"));
         if (taken == 1) {
             ASSERT_TRUE(bench.key("[OM]"));
         }
-        ASSERT_EQ(bench.tools->picks().size(), taken);
+        ASSERT_EQ(bench.runner->picks().size(), taken);
         QTest::keyClick(bench.control.get(), Qt::Key_Escape);
         EXPECT_FALSE(bench.tools->constructing()) << taken;
         EXPECT_EQ(bench.text(), before) << taken;
@@ -62,11 +60,11 @@ TEST(ToolKeys, EscapeCancelsAtEachStep) {
 // The real name dialog from the keyboard: Enter takes the name proposed, Escape builds nothing.
 TEST(ToolKeys, TheNameDialogAnswersEnterAndEscape) {
     ToolBench bench(7);
-    if (!bench)
-        GTEST_SKIP() << "figure 7 not available yet";
+    ASSERT_TRUE(bench) << "figure 7 did not load";
     Qt::Key answer = Qt::Key_Return;
-    bench.tools->setNameAsker([&](const QString& question, const QString& proposal) {
-        NameDialog dialog(bench.control->engineFigure(), question, proposal, bench.control.get());
+    bench.runner->setNameAsker([&](const QString& question, const QString& proposal) {
+        NameDialog dialog(bench.control->modeHost().figure(), question, proposal,
+                          bench.control.get());
         QTimer::singleShot(0, &dialog, [&] {
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : &dialog, answer);
@@ -77,12 +75,12 @@ TEST(ToolKeys, TheNameDialogAnswersEnterAndEscape) {
     });
     const std::string before = bench.text();
     answer = Qt::Key_Escape;
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
     ASSERT_TRUE(bench.key("A") && bench.key("O"));
     EXPECT_FALSE(bench.tools->constructing());
     EXPECT_EQ(bench.text(), before);
     answer = Qt::Key_Return;
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
     ASSERT_TRUE(bench.key("A") && bench.key("O"));
     EXPECT_EQ(bench.statement("Teste égalité de a'0 et A'"), 0);
 }
@@ -90,8 +88,7 @@ TEST(ToolKeys, TheNameDialogAnswersEnterAndEscape) {
 // The Menu key and Shift+F10 open the figure's menu, its first entry ready for the arrows.
 TEST(ToolKeys, MenuKeyAndShiftF10OpenTheMenu) {
     ToolBench bench(14);
-    if (!bench)
-        GTEST_SKIP() << "figure 14 not available yet";
+    ASSERT_TRUE(bench) << "figure 14 did not load";
     QApplication::setActiveWindow(bench.control.get());
     bench.control->setFocus();
     for (const auto& [key, modifiers] :

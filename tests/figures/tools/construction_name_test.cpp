@@ -48,9 +48,8 @@ class HostileNames : public testing::TestWithParam<HostileName> {};
 TEST_P(HostileNames, AreRefusedAndChangeNothing) {
     const HostileName& c = GetParam();
     ToolBench bench(c.figure);
-    if (!bench)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
-    const geometry::Figure& figure = bench.control->engineFigure();
+    ASSERT_TRUE(bench) << "figure " << c.figure << " did not load";
+    const geometry::Figure& figure = bench.control->modeHost().figure();
     const auto why = nameRefusal(figure, normalisedName(c.name));
     ASSERT_TRUE(why.has_value());
     EXPECT_FALSE(why->isEmpty());
@@ -62,18 +61,18 @@ TEST_P(HostileNames, AreRefusedAndChangeNothing) {
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     const std::string before = bench.text();
-    const auto pupilBefore = bench.tools->pupilObjects();
+    const auto pupilBefore = bench.runner->pupilObjects();
     const Offered offer = offeredIn(c.figure);
-    ASSERT_TRUE(bench.tools->trigger(offer.chain));
+    ASSERT_TRUE(bench.menu->trigger(offer.chain));
     bench.names.push_back(c.name);
     for (const std::string& object : offer.clicks)
         ASSERT_TRUE(bench.click(object)) << object;
     EXPECT_FALSE(bench.tools->constructing());
     EXPECT_EQ(bench.lastRefusal, *why);
-    EXPECT_EQ(bench.tools->message(), *why);
+    EXPECT_EQ(bench.runner->message(), *why);
     EXPECT_EQ(bench.text(), before);
-    EXPECT_EQ(bench.tools->pupilObjects(), pupilBefore);
-    EXPECT_FALSE(bench.tools->canUndo());
+    EXPECT_EQ(bench.runner->pupilObjects(), pupilBefore);
+    EXPECT_FALSE(bench.history->canUndo());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,18 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
 // The existing names of a figure where nothing can be built are refused too.
 TEST(NameCheck, RefusesTheNumbersOfSnappingFigures) {
     ToolBench bench(1);
-    if (!bench)
-        GTEST_SKIP() << "figure 1 not available yet";
+    ASSERT_TRUE(bench) << "figure 1 did not load";
     for (const char* name : {"tst", "B2", "h'00", "A'"})
-        EXPECT_TRUE(nameRefusal(bench.control->engineFigure(), QString::fromUtf8(name))) << name;
+        EXPECT_TRUE(nameRefusal(bench.control->modeHost().figure(), QString::fromUtf8(name)))
+            << name;
 }
 
 // Letters, digits and primes make a name, and the typographic apostrophe stands for a prime.
 TEST(NameCheck, AcceptsWhatAPupilWouldType) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
-    const geometry::Figure& figure = bench.control->engineFigure();
+    ASSERT_TRUE(bench) << "figure 3 did not load";
+    const geometry::Figure& figure = bench.control->modeHost().figure();
     for (const char* name : {"A'", "B''", "d1", "Z", "a'1"})
         EXPECT_FALSE(nameRefusal(figure, QString::fromUtf8(name))) << name;
     EXPECT_EQ(nameRefusal(figure, QStringLiteral("AB")),
@@ -137,15 +135,14 @@ TEST(NameCheck, AcceptsWhatAPupilWouldType) {
 // Cancelling the dialog leaves the figure as it was.
 TEST(NameCheck, CancellingTheNameBuildsNothing) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     const std::string before = bench.text();
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
     ASSERT_TRUE(bench.click("A"));
     ASSERT_TRUE(bench.click("d")); // no name queued: the pupil cancels
     EXPECT_FALSE(bench.tools->constructing());
     EXPECT_EQ(bench.text(), before);
-    EXPECT_TRUE(bench.tools->message().isEmpty());
+    EXPECT_TRUE(bench.runner->message().isEmpty());
 }
 
 } // namespace

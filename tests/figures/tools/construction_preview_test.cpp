@@ -52,15 +52,15 @@ TEST_P(Preview, TheObjectBeingBuiltFollowsThePointer) {
     const PreviewCase& c = GetParam();
     ToolBench bench(freeFigure, QSize(600, 400));
     bench.names.push_back(ToolBench::acceptProposal);
-    ASSERT_TRUE(bench.tools->trigger(c.chain));
-    EXPECT_TRUE(bench.tools->preview().empty());
+    ASSERT_TRUE(bench.menu->trigger(c.chain));
+    EXPECT_TRUE(bench.runner->preview().empty());
     ASSERT_TRUE(bench.click(c.first));
-    ASSERT_EQ(bench.tools->picks().size(), 1u);
-    const Vec2 a = bench.control->engineFigure().item("A")->p1;
+    ASSERT_EQ(bench.runner->picks().size(), 1u);
+    const Vec2 a = bench.control->modeHost().figure().item("A")->p1;
     for (const QPointF pixel : {QPointF(420, 90), QPointF(150, 300)}) {
         testing_support::sendMouse(*bench.control, QEvent::MouseMove, pixel, Qt::NoButton,
                                    Qt::NoButton);
-        const auto& shown = bench.tools->preview();
+        const auto& shown = bench.runner->preview();
         ASSERT_EQ(shown.size(), 1u) << pixel.x();
         EXPECT_EQ(shown[0].kind, c.kind);
         const Vec2 p = bench.control->view().toPlane(pixel);
@@ -73,18 +73,18 @@ TEST_P(Preview, TheObjectBeingBuiltFollowsThePointer) {
     ASSERT_TRUE(bench.spotOf("B"));
     testing_support::sendMouse(*bench.control, QEvent::MouseMove, *bench.spotOf("B"), Qt::NoButton,
                                Qt::NoButton);
-    ASSERT_EQ(bench.tools->hovered(), std::optional<std::string>("B"));
-    const Vec2 b = bench.control->engineFigure().item("B")->p1;
-    EXPECT_NEAR(c.measured(bench.tools->preview().at(0)).x, c.expected(a, b).x, 1e-9);
+    ASSERT_EQ(bench.runner->hovered(), std::optional<std::string>("B"));
+    const Vec2 b = bench.control->modeHost().figure().item("B")->p1;
+    EXPECT_NEAR(c.measured(bench.runner->preview().at(0)).x, c.expected(a, b).x, 1e-9);
     ASSERT_TRUE(bench.click("B"));
     if (bench.tools->constructing()) {
         // The triangle: with two vertices, its three sides follow the pointer.
         testing_support::sendMouse(*bench.control, QEvent::MouseMove, QPointF(100, 100),
                                    Qt::NoButton, Qt::NoButton);
-        EXPECT_EQ(bench.tools->preview().size(), 3u);
-        bench.tools->cancel();
+        EXPECT_EQ(bench.runner->preview().size(), 3u);
+        bench.runner->cancel();
     }
-    EXPECT_TRUE(bench.tools->preview().empty());
+    EXPECT_TRUE(bench.runner->preview().empty());
 }
 
 const auto p1 = [](const geometry::DrawItem& i) { return i.p1; };
@@ -123,20 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
 // tool makes with it.
 TEST(Preview, ALineStepShowsWhatItMakesWithTheLineUnderThePointer) {
     ToolBench bench(freeFigure, QSize(600, 400));
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
     ASSERT_TRUE(bench.click("A"));
     testing_support::sendMouse(*bench.control, QEvent::MouseMove, QPointF(300, 40), Qt::NoButton,
                                Qt::NoButton);
-    EXPECT_TRUE(bench.tools->preview().empty());
+    EXPECT_TRUE(bench.runner->preview().empty());
     const auto onLine = bench.spotOf("d");
     ASSERT_TRUE(onLine);
     testing_support::sendMouse(*bench.control, QEvent::MouseMove, *onLine, Qt::NoButton,
                                Qt::NoButton);
-    ASSERT_EQ(bench.tools->preview().size(), 1u);
-    const Vec2 image = bench.tools->preview()[0].p1;
+    ASSERT_EQ(bench.runner->preview().size(), 1u);
+    const Vec2 image = bench.runner->preview()[0].p1;
     bench.names.push_back(QStringLiteral("E"));
     ASSERT_TRUE(bench.click("d"));
-    const Vec2 built = bench.control->engineFigure().item("E")->p1;
+    const Vec2 built = bench.control->modeHost().figure().item("E")->p1;
     EXPECT_NEAR(image.x, built.x, 1e-9);
     EXPECT_NEAR(image.y, built.y, 1e-9);
     // The figure itself never held the preview's stand-ins.
@@ -150,14 +150,13 @@ class HintBox : public testing::TestWithParam<int> {};
 
 TEST_P(HintBox, CoversNeitherTheTextsNorWhatMayBeTaken) {
     ToolBench bench(GetParam(), QSize(600, 400));
-    if (!bench)
-        GTEST_SKIP() << "figure " << GetParam() << " not available yet";
+    ASSERT_TRUE(bench) << "figure " << GetParam() << " did not load";
     const MenuEntry* tool = nullptr;
-    for (const MenuEntry* entry : availableCommands(bench.control->engineFigure()))
-        if (toolPlan(*entry->tool))
+    for (const MenuEntry* entry : availableCommands(bench.control->modeHost().figure()))
+        if (entry->tool)
             tool = tool ? tool : entry;
     ASSERT_TRUE(tool);
-    ASSERT_TRUE(bench.tools->run(*tool));
+    ASSERT_TRUE(bench.menu->run(*tool));
     auto* overlay = bench.control->findChild<ConstructionOverlay*>();
     ASSERT_TRUE(overlay);
     ASSERT_FALSE(overlay->boxText().isEmpty());
@@ -166,10 +165,10 @@ TEST_P(HintBox, CoversNeitherTheTextsNorWhatMayBeTaken) {
     for (const Scene::Label& label : bench.control->scene().labels)
         EXPECT_FALSE(box.intersects(label.box)) << label.point;
     const double reach = bench.control->metrics().pickRadius;
-    for (const geometry::DrawItem& item : bench.control->engineFigure().drawItems()) {
+    for (const geometry::DrawItem& item : bench.control->modeHost().figure().drawItems()) {
         if (item.kind != ObjectKind::Point ||
-            !fitsStep(item, *bench.tools->currentKind(), bench.control->engineFigure(),
-                      bench.tools->pupilObjects()))
+            !fitsStep(item, *bench.runner->currentKind(), bench.control->modeHost().figure(),
+                      bench.runner->pupilObjects()))
             continue;
         const QPointF at = bench.control->view().toPixel(item.p1);
         EXPECT_FALSE(

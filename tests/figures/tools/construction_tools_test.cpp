@@ -66,24 +66,24 @@ void buildAndCheck(const ToolCase& c, bool byKeys) {
     bench.transformation = "sA";
     if (*c.name)
         bench.names.push_back(QString::fromUtf8(c.name));
-    ASSERT_TRUE(bench.tools->trigger(c.chain));
+    ASSERT_TRUE(bench.menu->trigger(c.chain));
     for (const std::string& object : c.clicks)
         ASSERT_TRUE(byKeys ? bench.key(object) : bench.click(object)) << object;
     EXPECT_FALSE(bench.tools->constructing());
-    EXPECT_TRUE(bench.tools->message().isEmpty()) << bench.tools->message().toStdString();
-    EXPECT_FALSE(bench.tools->pupilObjects().empty());
+    EXPECT_TRUE(bench.runner->message().isEmpty()) << bench.runner->message().toStdString();
+    EXPECT_FALSE(bench.runner->pupilObjects().empty());
     bench.control->recharger_texte(bench.control->texte_actuel());
     EXPECT_TRUE(bench.control->diagnostics().isEmpty());
     for (const char* statement : c.holding)
         EXPECT_EQ(bench.statement(statement), 0) << statement;
     if (c.radius > 0) {
-        const auto circle = bench.control->engineFigure().item(c.name);
+        const auto circle = bench.control->modeHost().figure().item(c.name);
         ASSERT_TRUE(circle && circle->defined);
         EXPECT_NEAR(circle->radius, c.radius, 1e-9);
     }
     // And it is undone whole.
-    EXPECT_TRUE(bench.tools->undo());
-    for (const std::string& own : bench.tools->pupilObjects())
+    EXPECT_TRUE(bench.history->undo());
+    for (const std::string& own : bench.runner->pupilObjects())
         ADD_FAILURE() << own << " left after undo";
 }
 
@@ -125,20 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
 // A tool refuses to take the same object twice and to build a segment that exists already.
 TEST(ToolRefusals, SameObjectTwiceAndExistingSegments) {
     ToolBench bench(plainFigure, QSize(600, 400));
-    ASSERT_TRUE(bench.tools->trigger("2-2-3-1"));
+    ASSERT_TRUE(bench.menu->trigger("2-2-3-1"));
     ASSERT_TRUE(bench.click("A"));
     ASSERT_TRUE(bench.click("A"));
-    EXPECT_EQ(bench.tools->picks().size(), 1u);
+    EXPECT_EQ(bench.runner->picks().size(), 1u);
     ASSERT_TRUE(bench.click("C"));
     EXPECT_FALSE(bench.tools->constructing());
     const std::string once = bench.text();
     // [CA] is [AC] again, which must not be redefined.
     ASSERT_TRUE(bench.construct("2-2-3-1", {"C", "A"}));
-    EXPECT_FALSE(bench.tools->message().isEmpty());
+    EXPECT_FALSE(bench.runner->message().isEmpty());
     EXPECT_EQ(bench.text(), once);
     // The message goes at the pupil's next click.
     bench.clickAt(QPointF(5, 5));
-    EXPECT_TRUE(bench.tools->message().isEmpty());
+    EXPECT_TRUE(bench.runner->message().isEmpty());
 }
 
 // Only the figure's own named transformations can be applied: an answer that names anything
@@ -146,10 +146,9 @@ TEST(ToolRefusals, SameObjectTwiceAndExistingSegments) {
 TEST(ToolRefusals, OnlyNamedTransformationsApply) {
     ToolBench three(3);
     ToolBench twelve(12);
-    if (!three || !twelve)
-        GTEST_SKIP() << "figures not available yet";
-    EXPECT_TRUE(three.tools->transformations().empty());
-    const auto choices = twelve.tools->transformations();
+    ASSERT_TRUE(three && twelve) << "a figure did not load";
+    EXPECT_TRUE(three.runner->transformations().empty());
+    const auto choices = twelve.runner->transformations();
     ASSERT_EQ(choices.size(), 1u);
     EXPECT_EQ(choices[0].name, "sO");
     EXPECT_EQ(choices[0].definition, "symétrie de centre O");
@@ -157,7 +156,7 @@ TEST(ToolRefusals, OnlyNamedTransformationsApply) {
     const std::string before = twelve.text();
     twelve.transformation = "d";
     twelve.names.push_back(QStringLiteral("d'"));
-    ASSERT_TRUE(twelve.tools->trigger("2-2-1-6"));
+    ASSERT_TRUE(twelve.menu->trigger("2-2-1-6"));
     ASSERT_TRUE(twelve.click("d"));
     EXPECT_FALSE(twelve.tools->constructing());
     EXPECT_EQ(twelve.text(), before);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "construction_fixture.h"
-#include "figures/tools/undo_history.h"
+#include "figures/tools/undo_steps.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -42,74 +42,89 @@ struct BuiltFigure3 {
 
 TEST(ConstructionUndo, RoundTripsGiveBackEachText) {
     BuiltFigure3 f;
-    if (!f.bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(f.bench) << "figure 3 did not load";
     ASSERT_TRUE(f.build());
     FigureControl& control = *f.bench.control;
     ASSERT_EQ(f.texts.size(), 4u);
-    EXPECT_EQ(f.bench.tools->pupilObjects(), (std::set<std::string>{"A'", "B'", "[A'B']"}));
+    EXPECT_EQ(f.bench.runner->pupilObjects(), (std::set<std::string>{"A'", "B'", "[A'B']"}));
 
     // Back to the script by the keys and the menu in turn, then forward again.
     press(control, Qt::ControlModifier);
     EXPECT_EQ(f.bench.text(), f.texts[2]);
-    EXPECT_TRUE(f.bench.tools->trigger("1-2"));
+    EXPECT_TRUE(f.bench.menu->trigger("1-2"));
     EXPECT_EQ(f.bench.text(), f.texts[1]);
     press(control, Qt::ControlModifier);
     EXPECT_EQ(f.bench.text(), f.texts[0]);
-    EXPECT_TRUE(f.bench.tools->pupilObjects().empty());
-    EXPECT_FALSE(f.bench.tools->undo());
+    EXPECT_TRUE(f.bench.runner->pupilObjects().empty());
+    EXPECT_FALSE(f.bench.history->undo());
     EXPECT_EQ(f.bench.text(), f.texts[0]);
 
     press(control, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.bench.text(), f.texts[1]);
-    EXPECT_TRUE(f.bench.tools->trigger("1-3"));
+    EXPECT_TRUE(f.bench.menu->trigger("1-3"));
     EXPECT_EQ(f.bench.text(), f.texts[2]);
     press(control, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.bench.text(), f.texts[3]);
-    EXPECT_FALSE(f.bench.tools->redo());
+    EXPECT_FALSE(f.bench.history->redo());
     EXPECT_EQ(control.resultat_test(QStringLiteral("Teste existence d'un objet [A'B']")), 0);
 }
 
 TEST(ConstructionUndo, ANewConstructionForgetsWhatCouldBeRedone) {
     BuiltFigure3 f;
-    if (!f.bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(f.bench) << "figure 3 did not load";
     ASSERT_TRUE(f.build());
-    ASSERT_TRUE(f.bench.tools->undo());
-    ASSERT_TRUE(f.bench.tools->canRedo());
+    ASSERT_TRUE(f.bench.history->undo());
+    ASSERT_TRUE(f.bench.history->canRedo());
     ASSERT_TRUE(f.bench.construct("2-1-9-2", {"A", "d"}, QStringLiteral("E")));
-    EXPECT_FALSE(f.bench.tools->canRedo());
-    ASSERT_TRUE(f.bench.tools->undo());
+    EXPECT_FALSE(f.bench.history->canRedo());
+    ASSERT_TRUE(f.bench.history->undo());
     EXPECT_EQ(f.bench.text(), f.texts[2]);
+}
+
+// The window's Ctrl+Z reaches the figure wherever the keyboard is: the history leaves a tool in
+// use, its picks dropped, and takes back the last change.
+TEST(ConstructionUndo, UndoFromOutsideLeavesTheToolInUse) {
+    BuiltFigure3 f;
+    ASSERT_TRUE(f.bench) << "figure 3 did not load";
+    ASSERT_TRUE(f.build());
+    ASSERT_TRUE(f.bench.menu->trigger("2-1-9-2"));
+    ASSERT_TRUE(f.bench.click("A"));
+    PupilHistory& history = f.bench.control->history();
+    ASSERT_TRUE(history.undo());
+    EXPECT_FALSE(f.bench.tools->constructing());
+    EXPECT_TRUE(f.bench.runner->picks().empty());
+    EXPECT_EQ(f.bench.text(), f.texts[2]);
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(f.bench.text(), f.texts[3]);
+    EXPECT_EQ(f.bench.runner->pupilObjects(), (std::set<std::string>{"A'", "B'", "[A'B']"}));
 }
 
 // Deleting and renaming the pupil's own objects are undone like constructions; the objects
 // built on a deleted one go with it and come back with it.
 TEST(ConstructionUndo, DeletionAndRenamingComeBack) {
     BuiltFigure3 f;
-    if (!f.bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(f.bench) << "figure 3 did not load";
     ASSERT_TRUE(f.build());
     ASSERT_TRUE(f.bench.construct("5-5", {"B'"}));
-    EXPECT_EQ(f.bench.tools->pupilObjects(), std::set<std::string>{"A'"});
-    EXPECT_FALSE(f.bench.control->engineFigure().kindOf("[A'B']"));
-    ASSERT_TRUE(f.bench.tools->undo());
+    EXPECT_EQ(f.bench.runner->pupilObjects(), std::set<std::string>{"A'"});
+    EXPECT_FALSE(f.bench.control->modeHost().figure().kindOf("[A'B']"));
+    ASSERT_TRUE(f.bench.history->undo());
     EXPECT_EQ(f.bench.text(), f.texts[3]);
 
     // Renaming A' carries the segment built on it along: [A'B'] becomes [EB'], still the
     // pupil's, and the undo brings both names back.
     ASSERT_TRUE(f.bench.construct("5-1", {"A'"}, QStringLiteral("E")));
-    EXPECT_TRUE(f.bench.tools->message().isEmpty()) << f.bench.tools->message().toStdString();
-    EXPECT_EQ(f.bench.tools->pupilObjects(), (std::set<std::string>{"B'", "E", "[EB']"}));
+    EXPECT_TRUE(f.bench.runner->message().isEmpty()) << f.bench.runner->message().toStdString();
+    EXPECT_EQ(f.bench.runner->pupilObjects(), (std::set<std::string>{"B'", "E", "[EB']"}));
     EXPECT_EQ(f.bench.statement("Teste égalité de a'0 et E"), 0);
     EXPECT_EQ(f.bench.statement("Teste existence d'un objet [EB']"), 0);
     EXPECT_NE(f.bench.statement("Teste existence d'un objet [A'B']"), 0);
     ASSERT_TRUE(f.bench.construct("5-6-1", {"[EB']"}));
-    EXPECT_EQ(f.bench.control->engineFigure().item("[EB']")->style.colourWord, "rouge");
-    ASSERT_TRUE(f.bench.tools->undo());
-    ASSERT_TRUE(f.bench.tools->undo());
+    EXPECT_EQ(f.bench.control->modeHost().figure().item("[EB']")->style.colourWord, "rouge");
+    ASSERT_TRUE(f.bench.history->undo());
+    ASSERT_TRUE(f.bench.history->undo());
     EXPECT_EQ(f.bench.text(), f.texts[3]);
-    EXPECT_EQ(f.bench.tools->pupilObjects(), (std::set<std::string>{"A'", "B'", "[A'B']"}));
+    EXPECT_EQ(f.bench.runner->pupilObjects(), (std::set<std::string>{"A'", "B'", "[A'B']"}));
 }
 
 // Drags the point seen at `from` by the given pixels, in several moves.
@@ -123,7 +138,7 @@ void dragBy(FigureControl& control, QPointF from, QPointF by) {
 }
 
 QPointF seen(ToolBench& bench, const char* name) {
-    return bench.control->view().toPixel(bench.control->engineFigure().item(name)->p1);
+    return bench.control->view().toPixel(bench.control->modeHost().figure().item(name)->p1);
 }
 
 // One history for all the pupil does: a construction, a drag (one step however many moves), a
@@ -132,8 +147,7 @@ QPointF seen(ToolBench& bench, const char* name) {
 // included, and redoing walks forward again.
 TEST(ConstructionUndo, DragsArrowRunsAndTheStartPositionAreStepsToo) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     FigureControl& control = *bench.control;
     QApplication::setActiveWindow(&control);
     control.setFocus();
@@ -170,22 +184,21 @@ TEST(ConstructionUndo, DragsArrowRunsAndTheStartPositionAreStepsToo) {
         press(control, Qt::ControlModifier);
         EXPECT_EQ(bench.text(), texts[i - 1]) << i;
     }
-    EXPECT_FALSE(bench.tools->canUndo());
+    EXPECT_FALSE(bench.history->canUndo());
     for (std::size_t i = 1; i < texts.size(); ++i) {
         press(control, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(bench.text(), texts[i]) << i;
     }
-    EXPECT_FALSE(bench.tools->canRedo());
+    EXPECT_FALSE(bench.history->canRedo());
     EXPECT_EQ(bench.statement("Teste égalité de a'0 et A'"), 0);
 }
 
 // In a figure without tools, a drag is undone and redone all the same.
 TEST(ConstructionUndo, ADragIsTakenBackWhereThereIsNothingToBuild) {
     ToolBench bench(1);
-    if (!bench)
-        GTEST_SKIP() << "figure 1 not available yet";
+    ASSERT_TRUE(bench) << "figure 1 did not load";
     const std::string start = bench.text();
-    const auto target = bench.control->engineFigure().item("A'")->p1;
+    const auto target = bench.control->modeHost().figure().item("A'")->p1;
     const QPointF b = seen(bench, "B");
     dragBy(*bench.control, b, bench.control->view().toPixel(target) - b);
     ASSERT_EQ(bench.statement("Teste égalité des valeurs de tst et 1"), 0);
@@ -200,20 +213,19 @@ TEST(ConstructionUndo, ADragIsTakenBackWhereThereIsNothingToBuild) {
 // Once the program has completed the figure nothing can be undone.
 TEST(ConstructionUndo, NothingIsUndoneAfterCompletion) {
     BuiltFigure3 f;
-    if (!f.bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(f.bench) << "figure 3 did not load";
     ASSERT_TRUE(f.build());
     f.bench.control->ajouter_texte(QStringLiteral("Options interdites: 2,3,4,5,6"));
     const QString text = f.bench.control->texte_actuel();
     f.bench.control->recharger_texte(text);
     press(*f.bench.control, Qt::ControlModifier);
-    EXPECT_FALSE(f.bench.tools->undo());
+    EXPECT_FALSE(f.bench.history->undo());
     EXPECT_EQ(f.bench.control->texte_actuel(), text);
     // The points still move, but those moves are not taken back either.
     dragBy(*f.bench.control, seen(f.bench, "A"), QPointF(-20, 10));
     const QString moved = f.bench.control->texte_actuel();
     EXPECT_NE(moved, text);
-    EXPECT_FALSE(f.bench.tools->canUndo());
+    EXPECT_FALSE(f.bench.history->canUndo());
     press(*f.bench.control, Qt::ControlModifier);
     EXPECT_EQ(f.bench.control->texte_actuel(), moved);
 }
@@ -222,45 +234,44 @@ TEST(ConstructionUndo, NothingIsUndoneAfterCompletion) {
 // deleted, renamed or restyled: the script's objects are never offered.
 TEST(ConstructionProtection, OnlyThePupilsObjectsCanBeChanged) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     ASSERT_TRUE(bench.construct("2-1-9-2", {"A", "d"}, QStringLiteral("A'")));
     bench.control->recharger_texte(bench.control->texte_actuel());
     const std::string before = bench.text();
     for (const char* chain : {"5-5", "5-1", "5-6-2", "5-7-2"}) {
         for (const char* given : {"A", "B", "d", "[AB]", "a14"}) {
-            ASSERT_TRUE(bench.tools->trigger(chain));
+            ASSERT_TRUE(bench.menu->trigger(chain));
             bench.names.push_back(QStringLiteral("Z"));
             ASSERT_TRUE(bench.click(given)) << given;
             EXPECT_TRUE(bench.tools->constructing()) << chain << " took " << given;
-            bench.tools->cancel();
+            bench.runner->cancel();
             bench.names.clear();
             EXPECT_EQ(bench.text(), before) << chain << " " << given;
         }
     }
     ASSERT_TRUE(bench.construct("5-6-2", {"A'"}));
-    EXPECT_EQ(bench.control->engineFigure().item("A'")->style.colourWord, "bleu");
+    EXPECT_EQ(bench.control->modeHost().figure().item("A'")->style.colourWord, "bleu");
     ASSERT_TRUE(bench.construct("5-7-1", {"A'"}));
-    EXPECT_EQ(bench.control->engineFigure().item("A'")->style.mark, geometry::PointMark::Thick);
-    EXPECT_EQ(bench.control->engineFigure().item("A'")->style.colourWord, "bleu");
-    ASSERT_TRUE(bench.tools->undo());
-    ASSERT_TRUE(bench.tools->undo());
+    EXPECT_EQ(bench.control->modeHost().figure().item("A'")->style.mark,
+              geometry::PointMark::Thick);
+    EXPECT_EQ(bench.control->modeHost().figure().item("A'")->style.colourWord, "bleu");
+    ASSERT_TRUE(bench.history->undo());
+    ASSERT_TRUE(bench.history->undo());
     EXPECT_EQ(bench.text(), before);
     ASSERT_TRUE(bench.construct("5-5", {"A'"}));
-    EXPECT_FALSE(bench.control->engineFigure().kindOf("A'"));
+    EXPECT_FALSE(bench.control->modeHost().figure().kindOf("A'"));
 }
 
 // Objects the figure forbids are never taken by a tool, even when the pointer is on them.
 TEST(ConstructionProtection, ForbiddenObjectsCannotBePicked) {
     ToolBench bench(14);
-    if (!bench)
-        GTEST_SKIP() << "figure 14 not available yet";
-    ASSERT_TRUE(bench.tools->trigger("2-2-1-3"));
+    ASSERT_TRUE(bench) << "figure 14 did not load";
+    ASSERT_TRUE(bench.menu->trigger("2-2-1-3"));
     // P, the radius handle, is drawn but forbidden.
     ASSERT_TRUE(bench.click("[OM]"));
-    ASSERT_EQ(bench.tools->picks().size(), 1u);
+    ASSERT_EQ(bench.runner->picks().size(), 1u);
     ASSERT_TRUE(bench.click("P"));
-    EXPECT_EQ(bench.tools->picks().size(), 1u);
+    EXPECT_EQ(bench.runner->picks().size(), 1u);
     EXPECT_TRUE(bench.tools->constructing());
     // Escape leaves the tool without building anything.
     const std::string before = bench.text();
@@ -270,8 +281,8 @@ TEST(ConstructionProtection, ForbiddenObjectsCannotBePicked) {
     EXPECT_EQ(bench.text(), before);
 }
 
-TEST(UndoHistoryBounds, ForgetsTheOldestSteps) {
-    UndoHistory byCount(3, 1u << 20);
+TEST(UndoStepsBounds, ForgetsTheOldestSteps) {
+    UndoSteps byCount(3, 1u << 20);
     for (int i = 0; i < 5; ++i)
         byCount.record({{std::to_string(i), {}}, {std::to_string(i + 1), {}}});
     EXPECT_EQ(byCount.steps(), 3u);
@@ -280,7 +291,7 @@ TEST(UndoHistoryBounds, ForgetsTheOldestSteps) {
         back.push_back(step->before.text);
     EXPECT_EQ(back, (std::vector<std::string>{"4", "3", "2"}));
 
-    UndoHistory byBytes(100, 1000);
+    UndoSteps byBytes(100, 1000);
     const std::string big(300, 'x');
     for (int i = 0; i < 4; ++i)
         byBytes.record({{big, {}}, {big, {}}});

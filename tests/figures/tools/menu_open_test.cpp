@@ -56,8 +56,7 @@ TEST(FigureMenuOpening, EveryFigureControlCarriesItsTools) {
 // A right-click and the corner button open the same menu, and its commands start the tools.
 TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
     ToolBench bench(14);
-    if (!bench)
-        GTEST_SKIP() << "figure 14 not available yet";
+    ASSERT_TRUE(bench) << "figure 14 did not load";
     FigureControl& control = *bench.control;
 
     QStringList byClick;
@@ -67,7 +66,7 @@ TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
     QApplication::sendEvent(&control, &event);
     EXPECT_TRUE(event.isAccepted());
 
-    QToolButton& button = bench.tools->cornerButton();
+    QToolButton& button = bench.menu->cornerButton();
     EXPECT_TRUE(button.isVisible());
     EXPECT_TRUE(control.rect().contains(button.geometry()));
     EXPECT_GT(button.x(), control.width() / 2);
@@ -86,8 +85,7 @@ TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
     EXPECT_EQ(byClick, QStringList({QStringLiteral("Figure"), QStringLiteral(u"Créer"),
                                     QStringLiteral("Modifier")}));
     ASSERT_TRUE(bench.tools->constructing());
-    EXPECT_EQ(bench.tools->currentTool(), Tool::PerpendicularLine);
-    EXPECT_EQ(bench.tools->hint(),
+    EXPECT_EQ(bench.runner->hint(),
               QStringLiteral(u"Clique sur la droite à laquelle elle sera perpendiculaire"));
 }
 
@@ -95,10 +93,9 @@ TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
 // it, and the request changes with each step.
 TEST(FigureMenuOpening, HoverOffersOnlyWhatTheStepTakes) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-2"));
-    EXPECT_EQ(bench.tools->hint(),
+    ASSERT_TRUE(bench) << "figure 3 did not load";
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
+    EXPECT_EQ(bench.runner->hint(),
               QStringLiteral(u"Clique sur le point dont tu veux le symétrique"));
     const auto move = [&](const char* name) {
         const auto spot = bench.spotOf(name);
@@ -106,13 +103,13 @@ TEST(FigureMenuOpening, HoverOffersOnlyWhatTheStepTakes) {
         if (spot)
             testing_support::sendMouse(*bench.control, QEvent::MouseMove, *spot, Qt::NoButton,
                                        Qt::NoButton);
-        return bench.tools->hovered();
+        return bench.runner->hovered();
     };
     EXPECT_EQ(move("A"), std::optional<std::string>("A"));
     EXPECT_EQ(move("d"), std::nullopt);   // a line, where a point is asked
     EXPECT_EQ(move("a14"), std::nullopt); // the label point of (d), forbidden
     ASSERT_TRUE(bench.click("A"));
-    EXPECT_EQ(bench.tools->hint(), QStringLiteral(u"Clique sur l'axe de symétrie"));
+    EXPECT_EQ(bench.runner->hint(), QStringLiteral(u"Clique sur l'axe de symétrie"));
     EXPECT_EQ(move("d"), std::optional<std::string>("d"));
     EXPECT_EQ(move("[AB]"), std::optional<std::string>("[AB]"));
 }
@@ -121,8 +118,7 @@ TEST(FigureMenuOpening, HoverOffersOnlyWhatTheStepTakes) {
 // twice the screen's resolution, the corner button and the tool's overlay left out.
 TEST(FigureMenuOpening, CopyPutsTheFigureOnTheClipboardAtTwiceTheResolution) {
     ToolBench bench(9);
-    if (!bench)
-        GTEST_SKIP() << "figure 9 not available yet";
+    ASSERT_TRUE(bench) << "figure 9 did not load";
     FigureControl& control = *bench.control;
     const QSize expected = control.size() * control.devicePixelRatio() * 2;
     const auto copied = [&](const std::function<void()>& copy) {
@@ -130,9 +126,9 @@ TEST(FigureMenuOpening, CopyPutsTheFigureOnTheClipboardAtTwiceTheResolution) {
         copy();
         return QGuiApplication::clipboard()->image();
     };
-    const QImage byMenu = copied([&] { ASSERT_TRUE(bench.tools->trigger("1-4")); });
+    const QImage byMenu = copied([&] { ASSERT_TRUE(bench.menu->trigger("1-4")); });
     EXPECT_EQ(byMenu.size(), expected);
-    EXPECT_TRUE(bench.tools->cornerButton().isVisible());
+    EXPECT_TRUE(bench.menu->cornerButton().isVisible());
     // Drawn afresh at that size, not the screen's picture blown up.
     const QImage doubled =
         control.grab().toImage().scaled(expected).convertToFormat(byMenu.format());

@@ -2,6 +2,7 @@
 #include "construction_fixture.h"
 #include "figures/tools/figure_menu.h"
 #include "figures/tools/menu_tree.h"
+#include "figures/tools/tool_effects.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -46,9 +47,8 @@ class FigureMenuTable : public testing::TestWithParam<MenuCase> {};
 TEST_P(FigureMenuTable, ExactlyTheseToolsRemain) {
     const MenuCase& c = GetParam();
     ToolBench bench(c.figure);
-    if (!bench)
-        GTEST_SKIP() << "figure " << c.figure << " not available yet";
-    const geometry::Figure& figure = bench.control->engineFigure();
+    ASSERT_TRUE(bench) << "figure " << c.figure << " did not load";
+    const geometry::Figure& figure = bench.control->modeHost().figure();
     EXPECT_EQ(chainsOutsideMenuOne(figure), c.commands);
     for (const char* one : {"1-1", "1-2", "1-3", "1-4", "1-5", "1-6"})
         EXPECT_TRUE(entryAvailable(*menuEntry(one), figure)) << one;
@@ -58,7 +58,7 @@ TEST_P(FigureMenuTable, ExactlyTheseToolsRemain) {
     EXPECT_TRUE(chainsOutsideMenuOne(figure).empty());
     EXPECT_FALSE(constructionOpen(figure));
     for (const std::string& chain : c.commands) {
-        EXPECT_FALSE(bench.tools->trigger(chain)) << chain;
+        EXPECT_FALSE(bench.menu->trigger(chain)) << chain;
         EXPECT_FALSE(bench.tools->constructing()) << chain;
     }
 }
@@ -76,29 +76,47 @@ INSTANTIATE_TEST_SUITE_P(
         return "figure" + std::to_string(param.param.figure);
     });
 
-// The tools the construction figures rely on sit at their fixed numbers.
+// The commands and tools the construction figures rely on sit at their fixed numbers: each
+// command where it belongs, and each tool writing what its number stands for.
 TEST(MenuTree, RequiredToolsHaveTheirNumbers) {
-    const std::map<std::string, Tool> fixed = {{"1-1", Tool::RestoreStart},
-                                               {"1-2", Tool::Undo},
-                                               {"1-3", Tool::Redo},
-                                               {"1-4", Tool::CopyImage},
-                                               {"1-5", Tool::Print},
-                                               {"1-6", Tool::ExportPdf},
-                                               {"2-1-9-2", Tool::AxialImage},
-                                               {"2-1-9-3", Tool::CentralImage},
-                                               {"2-2-3-1", Tool::Segment},
-                                               {"2-2-1-6", Tool::LineImage},
-                                               {"2-2-1-3", Tool::PerpendicularLine},
-                                               {"5-1", Tool::Rename},
-                                               {"5-5", Tool::Delete}};
-    for (const auto& [chain, tool] : fixed) {
+    const std::map<std::string, FigureCommand> commands = {
+        {"1-1", FigureCommand::RestoreStart}, {"1-2", FigureCommand::Undo},
+        {"1-3", FigureCommand::Redo},         {"1-4", FigureCommand::CopyImage},
+        {"1-5", FigureCommand::Print},        {"1-6", FigureCommand::ExportPdf}};
+    for (const auto& [chain, command] : commands) {
         const MenuEntry* entry = menuEntry(chain);
         ASSERT_NE(entry, nullptr) << chain;
-        EXPECT_EQ(entry->tool, tool) << chain;
+        EXPECT_EQ(entry->command, command) << chain;
+        EXPECT_EQ(entry->tool, nullptr) << chain;
+    }
+    struct Built {
+        const char* chain;
+        Picks picks;
+        const char* name;
+        const char* lines;
+    };
+    const Built built[] = {
+        {"2-1-9-2", {"A", "d"}, "A'", "A' image de A par la symétrie d'axe d"},
+        {"2-1-9-3", {"A", "O"}, "A'", "A' image de A par la symétrie de centre O"},
+        {"2-2-3-1", {"A", "B"}, "", "Segment [AB]"},
+        {"2-2-1-6", {"d", "sO"}, "d'", "d' image de la droite d par la transformation sO"},
+        {"2-2-1-3", {"d", "M"}, "f", "f droite perpendiculaire à d passant par M"},
+    };
+    for (const Built& b : built) {
+        const MenuEntry* entry = menuEntry(b.chain);
+        ASSERT_TRUE(entry && entry->tool) << b.chain;
+        EXPECT_EQ(toolLines(*entry->tool, b.picks, b.name), b.lines) << b.chain;
+    }
+    using Effect = bool (*)(FinishedTool&);
+    const std::map<std::string, Effect> changes = {{"5-1", renameObject}, {"5-5", deleteObject}};
+    for (const auto& [chain, effect] : changes) {
+        const MenuEntry* entry = menuEntry(chain);
+        ASSERT_TRUE(entry && entry->tool) << chain;
+        EXPECT_EQ(entry->tool->effect, effect) << chain;
     }
     // 2-2-3-2 is forbidden where the segment by its ends is wanted: it must be another tool.
     ASSERT_NE(menuEntry("2-2-3-2"), nullptr);
-    EXPECT_NE(menuEntry("2-2-3-2")->tool, Tool::Segment);
+    EXPECT_NE(menuEntry("2-2-3-2")->tool, menuEntry("2-2-3-1")->tool);
 }
 
 // Every number lies where the figures' forbidden ranges reach, so no tool escapes them, and
@@ -116,12 +134,12 @@ TEST(MenuTree, NumbersStayInsideTheForbiddenRanges) {
         EXPECT_GE(number, 1) << chain;
         if (!parent.empty()) {
             ASSERT_TRUE(seen.contains(parent)) << chain;
-            EXPECT_FALSE(menuEntry(parent)->tool) << parent << " holds " << chain;
+            EXPECT_TRUE(menuEntry(parent)->branch()) << parent << " holds " << chain;
         }
         if (const auto bound = widest.find(parent); bound != widest.end()) {
             EXPECT_LE(number, bound->second) << chain;
         }
-        if (!e.tool) {
+        if (e.branch()) {
             EXPECT_FALSE(menuChildren(chain).empty()) << "empty branch " << chain;
         }
         EXPECT_FALSE(e.label.empty()) << chain;
@@ -148,10 +166,9 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     ToolBench one(1);
     ToolBench fourteen(14);
     ToolBench twelve(12);
-    if (!one || !fourteen || !twelve)
-        GTEST_SKIP() << "figures not available yet";
+    ASSERT_TRUE(one && fourteen && twelve) << "a figure did not load";
     QMenu flat;
-    fillFigureMenu(flat, *one.tools);
+    one.menu->fill(flat);
     EXPECT_EQ(titles(flat), QStringList({QStringLiteral(u"Revenir à la position de départ"),
                                          QStringLiteral(u"Annuler la dernière action"),
                                          QStringLiteral(u"Rétablir l'action annulée"),
@@ -161,10 +178,10 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     // A figure that nobody prints for offers its page but cannot make it.
     EXPECT_FALSE(flat.actions().at(4)->isEnabled());
     EXPECT_FALSE(flat.actions().at(5)->isEnabled());
-    EXPECT_FALSE(one.tools->trigger("1-5"));
+    EXPECT_FALSE(one.menu->trigger("1-5"));
 
     QMenu menu;
-    fillFigureMenu(menu, *fourteen.tools);
+    fourteen.menu->fill(menu);
     EXPECT_EQ(titles(menu), QStringList({QStringLiteral("Figure"), QStringLiteral(u"Créer"),
                                          QStringLiteral("Modifier")}));
     // Branches left with one tool are not opened for nothing.
@@ -181,7 +198,7 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     EXPECT_FALSE(first->actions().at(2)->isEnabled());
 
     QMenu modify;
-    fillFigureMenu(modify, *twelve.tools);
+    twelve.menu->fill(modify);
     const QMenu* change = submenu(modify, QStringLiteral("Modifier"));
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(titles(*change), QStringList({QStringLiteral("Renommer un de mes objets"),
@@ -192,10 +209,9 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
     EXPECT_EQ(colours->actions().size(), 5);
 
     ToolBench three(3);
-    if (!three)
-        return;
+    ASSERT_TRUE(three) << "figure 3 did not load";
     QMenu both;
-    fillFigureMenu(both, *three.tools);
+    three.menu->fill(both);
     const QMenu* build = submenu(both, QStringLiteral(u"Créer"));
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(titles(*build),
@@ -206,11 +222,10 @@ TEST(FigureMenu, ShowsOnlyReachableBranches) {
 // A forbidden chain cannot be reached by any road: not by its number, not by its branch.
 TEST(FigureMenu, ForbiddenChainsStartNothing) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     for (const char* chain :
          {"2-1-9-3", "2-2-3-2", "2-2-1-3", "2-1-1", "2-3-1", "5-2", "2", "2-1-9", "9-9", ""}) {
-        EXPECT_FALSE(bench.tools->trigger(chain)) << chain;
+        EXPECT_FALSE(bench.menu->trigger(chain)) << chain;
         EXPECT_FALSE(bench.tools->constructing()) << chain;
     }
 }

@@ -70,13 +70,12 @@ class RefusalShown : public testing::TestWithParam<int> {};
 
 TEST_P(RefusalShown, EveryReasonIsReadWhole) {
     ToolBench bench(3, QSize(GetParam() * 3 / 2, GetParam()));
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(bench) << "figure 3 did not load";
     const QRect area = bench.control->screen()->availableGeometry();
     for (const QString& typed :
          {QStringLiteral("A B"), QStringLiteral("a'0"), QStringLiteral("AB"), QStringLiteral("d"),
           QString(40, QLatin1Char('Z')), QString(), QStringLiteral("1A")}) {
-        NameDialog dialog(bench.control->engineFigure(),
+        NameDialog dialog(bench.control->modeHost().figure(),
                           QStringLiteral(u"Nom du symétrique de A\u00A0:"), QStringLiteral("A'"),
                           bench.control.get());
         dialog.placeAway(QRect(bench.control->mapToGlobal(QPoint(0, 0)), bench.control->size()),
@@ -105,9 +104,8 @@ INSTANTIATE_TEST_SUITE_P(FigureHeights, RefusalShown, testing::Values(150, 400, 
 // the names the pupil sees are said to be used.
 TEST(NameCheck, HiddenNamesAreRefusedWithoutBeingTold) {
     ToolBench bench(3);
-    if (!bench)
-        GTEST_SKIP() << "figure 3 not available yet";
-    const geometry::Figure& figure = bench.control->engineFigure();
+    ASSERT_TRUE(bench) << "figure 3 did not load";
+    const geometry::Figure& figure = bench.control->modeHost().figure();
     const QString used = QStringLiteral(u"est déjà utilisé dans la figure");
     for (const char* seen : {"A", "B", "d"})
         EXPECT_TRUE(nameRefusal(figure, QString::fromUtf8(seen))->contains(used)) << seen;
@@ -124,13 +122,12 @@ TEST(NameCheck, HiddenNamesAreRefusedWithoutBeingTold) {
 // The dialog the tools open hides nothing of the figure when the screen has room beside it.
 TEST(NameDialogPlace, TheToolsDialogOpensBesideTheFigure) {
     auto control = testing_support::loadedFigure(3, QSize(360, 240));
-    if (!control)
-        GTEST_SKIP() << "figure 3 not available yet";
+    ASSERT_TRUE(control) << "figure 3 did not load";
     control->move(10, 10);
     QApplication::processEvents();
     ConstructionTools& tools = control->tools();
     const auto click = [&](const char* name) {
-        const QPointF at = control->view().toPixel(control->engineFigure().item(name)->p1);
+        const QPointF at = control->view().toPixel(control->modeHost().figure().item(name)->p1);
         testing_support::sendMouse(*control, QEvent::MouseButtonPress, at, Qt::LeftButton,
                                    Qt::LeftButton);
         testing_support::sendMouse(*control, QEvent::MouseButtonRelease, at, Qt::LeftButton,
@@ -144,14 +141,14 @@ TEST(NameDialogPlace, TheToolsDialogOpensBesideTheFigure) {
         dialog->field().setText(QStringLiteral("A'"));
         dialog->tryAccept();
     });
-    ASSERT_TRUE(tools.trigger("2-1-9-2"));
+    ASSERT_TRUE(tools.menu().trigger("2-1-9-2"));
     click("A");
-    const auto axis = control->engineFigure().item("d");
+    const auto axis = control->modeHost().figure().item("d");
     const QPointF onAxis =
         control->view().toPixel({(axis->p1.x + axis->p2.x) / 2, (axis->p1.y + axis->p2.y) / 2});
     testing_support::sendMouse(*control, QEvent::MouseButtonPress, onAxis, Qt::LeftButton,
                                Qt::LeftButton);
-    ASSERT_TRUE(control->engineFigure().kindOf("A'"));
+    ASSERT_TRUE(control->modeHost().figure().kindOf("A'"));
     const QRect figure(control->mapToGlobal(QPoint(0, 0)), control->size());
     EXPECT_FALSE(opened.isEmpty());
     EXPECT_FALSE(opened.intersects(figure)) << opened.x() << "," << opened.y();

@@ -22,21 +22,20 @@ TEST_P(ToolReach, TheCentreIsTakenFromTheGrabRadiusOrTwoAndAHalfMillimetres) {
     }();
     for (const double beyond : {-0.5, 0.5}) {
         ToolBench bench(7, size);
-        if (!bench)
-            GTEST_SKIP() << "figure 7 not available yet";
+        ASSERT_TRUE(bench) << "figure 7 did not load";
         const double grab = bench.control->metrics().pickRadius;
         const double reach = pointerReach(*bench.control, grab);
         EXPECT_GE(reach, grab);
         EXPECT_NEAR(reach, std::max(grab, millimetres), 1e-9);
-        ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+        ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
         ASSERT_TRUE(bench.click("A"));
-        ASSERT_EQ(bench.tools->picks().size(), 1u);
+        ASSERT_EQ(bench.runner->picks().size(), 1u);
         const auto centre = bench.spotOf("O");
         ASSERT_TRUE(centre);
         bench.names.push_back(QStringLiteral("A'"));
         bench.clickAt(*centre + QPointF(0.0, -(reach + beyond)));
         EXPECT_EQ(bench.tools->constructing(), beyond > 0) << "at " << reach + beyond;
-        EXPECT_EQ(bench.control->engineFigure().kindOf("A'").has_value(), beyond < 0);
+        EXPECT_EQ(bench.control->modeHost().figure().kindOf("A'").has_value(), beyond < 0);
     }
 }
 

@@ -69,17 +69,16 @@ constexpr int menuDeadline = 10 * PointerTranslator::longPressMilliseconds;
 // fingertip lands.
 TEST(TouchTools, AFingerBuildsTheCentralImageOfA) {
     ToolBench bench(7, QSize(900, 600));
-    if (!bench)
-        GTEST_SKIP() << "figure 7 not available yet";
+    ASSERT_TRUE(bench) << "figure 7 did not load";
     FigureControl& control = *bench.control;
     bench.names.push_back(QStringLiteral("A'"));
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
     const double mouse = control.metrics().pickRadius;
     const double fingertip = millimetresToPixels(4.0, control);
     ASSERT_GT(fingertip, mouse + 2.0);
 
     tap(control, bench.spotOf("A")->toPoint());
-    ASSERT_EQ(bench.tools->picks(), std::vector<std::string>{"A"});
+    ASSERT_EQ(bench.runner->picks(), std::vector<std::string>{"A"});
     // Tapped beside O, farther than the mouse would take it: the same tap twice, as the mouse
     // events Qt could make from it, must not count.
     const QPoint besideO = (*bench.spotOf("O") + QPointF((mouse + fingertip) / 2.0, 0)).toPoint();
@@ -87,7 +86,7 @@ TEST(TouchTools, AFingerBuildsTheCentralImageOfA) {
                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventSynthesizedByQt,
                      finger());
     QApplication::sendEvent(&control, &echo);
-    EXPECT_EQ(bench.tools->picks().size(), 1u);
+    EXPECT_EQ(bench.runner->picks().size(), 1u);
     tap(control, besideO);
     EXPECT_FALSE(bench.tools->constructing());
     EXPECT_EQ(bench.statement("Teste égalité de a'0 et A'"), 0);
@@ -95,8 +94,7 @@ TEST(TouchTools, AFingerBuildsTheCentralImageOfA) {
 
 TEST(TouchTools, ALongPressWhereNothingIsTakenOpensTheMenu) {
     ToolBench bench(7, QSize(900, 600));
-    if (!bench)
-        GTEST_SKIP() << "figure 7 not available yet";
+    ASSERT_TRUE(bench) << "figure 7 did not load";
     FigureControl& control = *bench.control;
     const auto* translator =
         control.findChild<PointerTranslator*>(QString(), Qt::FindDirectChildrenOnly);
@@ -139,20 +137,19 @@ TEST(TouchTools, ALongPressWhereNothingIsTakenOpensTheMenu) {
     }
 
     // In a tool, a long press on nothing opens the menu too and takes nothing.
-    ASSERT_TRUE(bench.tools->trigger("2-1-9-3"));
+    ASSERT_TRUE(bench.menu->trigger("2-1-9-3"));
     MenuWatch watch;
     putDown(control, empty);
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch.opened == 1; }, menuDeadline));
     lift(control, empty);
-    EXPECT_TRUE(bench.tools->picks().empty());
+    EXPECT_TRUE(bench.runner->picks().empty());
 }
 
 TEST(TouchTools, ATapOnTheCornerButtonAndThePensSideButtonOpenTheMenu) {
     ToolBench bench(7, QSize(900, 600));
-    if (!bench)
-        GTEST_SKIP() << "figure 7 not available yet";
+    ASSERT_TRUE(bench) << "figure 7 did not load";
     FigureControl& control = *bench.control;
-    QToolButton& corner = bench.tools->cornerButton();
+    QToolButton& corner = bench.menu->cornerButton();
     {
         MenuWatch watch;
         tap(control, corner.geometry().center());

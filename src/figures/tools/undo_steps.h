@@ -23,11 +23,11 @@ struct UndoStep {
     FigureSnapshot after;
 };
 
-// The pupil's constructions, deletions and renamings that can be undone and redone. Bounded
-// in steps and in bytes: the oldest steps are forgotten first.
-class UndoHistory {
+// The steps of the pupil's history that can be undone and redone, the newest last. Bounded in
+// steps and in bytes: the oldest steps are forgotten first.
+class UndoSteps {
 public:
-    explicit UndoHistory(std::size_t maxSteps = 50, std::size_t maxBytes = 8u << 20);
+    explicit UndoSteps(std::size_t maxSteps = 50, std::size_t maxBytes = 8u << 20);
 
     // A new change: it forgets what could be redone.
     void record(UndoStep step);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figures/tools/undo_history.h"
+#include "figures/tools/undo_steps.h"
 
 #include <utility>
 
@@ -30,11 +30,11 @@ std::size_t FigureSnapshot::bytes() const {
     return total;
 }
 
-UndoHistory::UndoHistory(std::size_t maxSteps, std::size_t maxBytes)
+UndoSteps::UndoSteps(std::size_t maxSteps, std::size_t maxBytes)
     : maxSteps_(maxSteps == 0 ? 1 : maxSteps), maxBytes_(maxBytes) {
 }
 
-void UndoHistory::record(UndoStep step) {
+void UndoSteps::record(UndoStep step) {
     for (const UndoStep& gone : undone_)
         bytes_ -= stepBytes(gone);
     undone_.clear();
@@ -43,7 +43,7 @@ void UndoHistory::record(UndoStep step) {
     trim();
 }
 
-bool UndoHistory::extendNewest(FigureSnapshot after) {
+bool UndoSteps::extendNewest(FigureSnapshot after) {
     if (done_.empty())
         return false;
     UndoStep& newest = done_.back();
@@ -54,21 +54,21 @@ bool UndoHistory::extendNewest(FigureSnapshot after) {
     return true;
 }
 
-std::optional<UndoStep> UndoHistory::undo() {
+std::optional<UndoStep> UndoSteps::undo() {
     return moveNewest(done_, undone_);
 }
 
-std::optional<UndoStep> UndoHistory::redo() {
+std::optional<UndoStep> UndoSteps::redo() {
     return moveNewest(undone_, done_);
 }
 
-void UndoHistory::clear() {
+void UndoSteps::clear() {
     done_.clear();
     undone_.clear();
     bytes_ = 0;
 }
 
-void UndoHistory::trim() {
+void UndoSteps::trim() {
     // The newest step always stays, even alone over the byte bound, so it can be undone.
     while (done_.size() > 1 && (done_.size() > maxSteps_ || bytes_ > maxBytes_)) {
         bytes_ -= stepBytes(done_.front());
