@@ -20,6 +20,7 @@ test_packages=(
     dpkg-dev lintian desktop-file-utils appstream man-db
     poppler-utils
     at-spi2-core python3-pyatspi dbus
+    orca speech-dispatcher espeak-ng
 )
 
 case "${1:-}" in

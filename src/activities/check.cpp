@@ -3,6 +3,7 @@
 #include "activities/activity_flow.h"
 #include "activities/check_acknowledgement.h"
 #include "activities/palette_colours.h"
+#include "activities/spoken_activity.h"
 #include "figures/figure_control.h"
 #include "notation/picture_box.h"
 #include "platform/graphical_button.h"
@@ -37,11 +38,13 @@ void ActivityFlow::CmdTest_Click() {
         figure.Tag = c.CmdTest.Caption();
         c.CmdTest.setVisible(true);
         c.AccuseTest.acknowledge(figure.geometry(), false);
+        fenetre_.annonce(ditEchec());
         return;
     }
     fenetre_.LblNumAct(NumExo - 1).setBackColor(couleurResolu);
     c.AccuseTest.acknowledge(figure.geometry(), true);
     CompleteExo();
+    aAnnoncer_ = AnnonceDuChargement::Reussite;
     ChargeExo();
 }
 
