@@ -60,7 +60,6 @@ private:
     double lisLaMesure(int n, const MesureCitee& mesure);
     void annonceLeChargement();
 
-
     const Cahier& cahier_;
     ActivityWindow& fenetre_;
     AnnonceDuChargement aAnnoncer_ = AnnonceDuChargement::Ouverture;

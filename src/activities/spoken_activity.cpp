@@ -58,8 +58,8 @@ constexpr std::array<Morceau, 4> morceaux{{
 
 QString ditOuverture(int numero, const Activite& a, bool resolue, const QString& consigne,
                      const QString& preuve) {
-    const QString titre = u"Activité %1\u00A0: %2"_qs.arg(numero).arg(
-        QString::fromStdU16String(a.titre));
+    const QString titre =
+        u"Activité %1\u00A0: %2"_qs.arg(numero).arg(QString::fromStdU16String(a.titre));
     if (!resolue)
         return ensemble({titre + u'.', rubrique(QStringLiteral("Consigne"), consigne)});
     return ensemble({titre + QStringLiteral(u", réussie."), hypotheseEtPreuve(consigne, preuve)});

@@ -15,7 +15,8 @@ namespace {
 // message, that has no widget of its own.
 class Notification : public QAccessibleInterface {
 public:
-    Notification(QWidget& window, QString message) : window_(window), message_(std::move(message)) {}
+    Notification(QWidget& window, QString message)
+        : window_(window), message_(std::move(message)) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -42,8 +43,7 @@ private:
 
 } // namespace
 
-Announcer::Announcer(QWidget& window)
-    : window_(window), listening_(QAccessible::isActive()) {
+Announcer::Announcer(QWidget& window) : window_(window), listening_(QAccessible::isActive()) {
     QAccessible::installActivationObserver(this);
     window_.installEventFilter(this);
 }

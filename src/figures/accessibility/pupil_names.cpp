@@ -249,8 +249,8 @@ std::optional<PupilNames::NamedLine> PupilNames::lineByItsPoints(const DrawItem&
         return std::nullopt;
     const QString notation =
         QLatin1Char(item.name.front()) + *first + *second + QLatin1Char(item.name.back());
-    return NamedLine{item.name,         item.kind, item.p1, item.p2, *first, *second,
-                     named(item.kind, notation), drawn};
+    return NamedLine{
+        item.name, item.kind, item.p1, item.p2, *first, *second, named(item.kind, notation), drawn};
 }
 
 std::optional<QString> PupilNames::pieceOfANamedLine(const DrawItem& item) {
@@ -287,8 +287,9 @@ std::optional<QString> PupilNames::sideThrough(Vec2 vertex, Vec2 at) const {
 }
 
 std::optional<QString> PupilNames::angleMark(const DrawItem& arc) const {
-    const auto vertex = std::find_if(points_.begin(), points_.end(),
-                                     [&](const SeenPoint& p) { return samePlace(p.at, arc.centre); });
+    const auto vertex = std::find_if(points_.begin(), points_.end(), [&](const SeenPoint& p) {
+        return samePlace(p.at, arc.centre);
+    });
     if (vertex == points_.end())
         return std::nullopt;
     const auto end = [&](double angle) {
@@ -344,7 +345,8 @@ std::optional<QString> PupilNames::bisector(const DrawItem& ray) const {
             const Vec2 db = unit(minus(b.through, b.from));
             if (std::abs(cross(da, db)) < near)
                 continue;
-            if (std::abs(dot(u, da) - dot(u, db)) < near && dot(u, Vec2{da.x + db.x, da.y + db.y}) > 0)
+            if (std::abs(dot(u, da) - dot(u, db)) < near &&
+                dot(u, Vec2{da.x + db.x, da.y + db.y}) > 0)
                 return QStringLiteral("bissectrice de l'angle ") + a.second + vertex->shown +
                        b.second;
         }

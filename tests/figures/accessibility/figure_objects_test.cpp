@@ -39,8 +39,8 @@ const std::vector<QString> kinds{
 
 // Names the figures keep for themselves: a letter (and primes) followed by digits ("a13",
 // "m1", "P1", "A'1"), or a word of a small letter and a capital ("sO").
-const QRegularExpression internalName(
-    QStringLiteral(R"([A-Za-z]'*\d|(^|[^A-Za-z'])[a-z][A-Z]($|[^A-Za-z']))"));
+const QRegularExpression
+    internalName(QStringLiteral(R"([A-Za-z]'*\d|(^|[^A-Za-z'])[a-z][A-Z]($|[^A-Za-z']))"));
 
 // Every object a pupil meets is named with its kind and a name of the figure's own showing: the
 // table gives each figure's objects in its order, "*" marking those the keyboard moves. A
@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectsCase{5,
                     {"point O", "point A *", "point B *", "point A'",
                      "A' est le symétrique de A par rapport au point O"}},
-        ObjectsCase{6,
-                    {"point O", "point A *", "point B *", "point A'",
-                     "O est le milieu du segment [AA']"}},
+        ObjectsCase{
+            6,
+            {"point O", "point A *", "point B *", "point A'", "O est le milieu du segment [AA']"}},
         ObjectsCase{7,
                     {"A' et B' sont les symétriques de A et B",
                      "par rapport au point O ; AB = 4,50 cm", "point O", "point A *", "point B *",
@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "point D", "point E", "point F", "demi-droite [AB)", "demi-droite [AC)",
                      "demi-droite [DE)", "demi-droite [DF)", "marque de l'angle BAC"}},
         ObjectsCase{10,
-                    {"angle BAC et angle EDF sont symétriques par rapport à O",
-                     "angle BAC = 55,5°", "point O", "point A *", "point B *", "point C *",
-                     "point D", "point E", "point F", "demi-droite [AB)", "demi-droite [AC)",
-                     "demi-droite [DE)", "demi-droite [DF)", "marque de l'angle BAC"}},
+                    {"angle BAC et angle EDF sont symétriques par rapport à O", "angle BAC = 55,5°",
+                     "point O", "point A *", "point B *", "point C *", "point D", "point E",
+                     "point F", "demi-droite [AB)", "demi-droite [AC)", "demi-droite [DE)",
+                     "demi-droite [DF)", "marque de l'angle BAC"}},
         ObjectsCase{11,
                     {"droite (d)", "point de la droite (d) *", "point A *", "point B",
                      "A et B sont symétriques par rapport à (d)"}},
@@ -119,15 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectsCase{13,
                     {"point O *", "point A *", "point du cercle (c) *", "cercle (c)", "point M *",
                      "point N", "La droite (AM) recoupe le cercle en N", "droite (AM)"}},
-        ObjectsCase{14,
-                    {"point O *", "point du cercle (c) *", "cercle (c)", "point M *",
-                     "segment [OM]"}},
+        ObjectsCase{
+            14, {"point O *", "point du cercle (c) *", "cercle (c)", "point M *", "segment [OM]"}},
         ObjectsCase{15,
                     {"point O", "droite (Ox)", "point de la demi-droite [Oy) *", "droite (Oy)",
                      "point P *", "point H", "point K", "segment [PH]", "segment [PK]",
-                     "angle droit en H", "angle droit en K", "cercle (c)",
-                     "marque de l'angle xOy", "demi-droite [Ox)", "demi-droite [Oy)",
-                     "bissectrice de l'angle xOy"}}),
+                     "angle droit en H", "angle droit en K", "cercle (c)", "marque de l'angle xOy",
+                     "demi-droite [Ox)", "demi-droite [Oy)", "bissectrice de l'angle xOy"}}),
     [](const testing::TestParamInfo<ObjectsCase>& param) {
         return "figure" + std::to_string(param.param.figure);
     });
