@@ -23,6 +23,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
+from atspi_reading import arrow_towards, centre, states_of  # noqa: E402
 
 program, artefacts, prefs = sys.argv[1:4]
 os.makedirs(prefs, exist_ok=True)
@@ -164,50 +165,31 @@ def application():
     return app_on_bus[0]
 
 
-def states(obj):
-    try:
-        return {pyatspi.stateToString(s) for s in obj.getState().getStates()}
-    except Exception:
-        return set()
-
-
 def figure_object(name):
     app = application()
     window = next(iter(app))
     for canvas in window:
-        if canvas is None or canvas.getRoleName() != "canvas" or "showing" not in states(canvas):
+        if canvas is None or canvas.getRoleName() != "canvas" or "showing" not in states_of(canvas):
             continue
         for obj in canvas:
-            if obj is not None and obj.name == name and "showing" in states(obj):
+            if obj is not None and obj.name == name and "showing" in states_of(obj):
                 return obj
     return None
 
 
-def centre(obj):
-    ext = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return ext.x + ext.width / 2.0, ext.y + ext.height / 2.0
-
-
 def arrows_onto(moving, target):
-    """Arrows (5 px a step, 1 px with Shift) until the point stands on the target."""
+    """Arrows until the point stands on the target, each waiting until the point has moved."""
     goal = figure_object(target)
     if goal is None:
         raise Failed(f"no {target} in the figure")
-    tx, ty = centre(goal)
+    place = centre(goal)
     for _ in range(400):
-        x, y = centre(figure_object(moving))
-        dx, dy = tx - x, ty - y
-        if abs(dx) < 1.0 and abs(dy) < 1.0:
+        before = centre(figure_object(moving))
+        name = arrow_towards(before, place)
+        if name is None:
             return
-        if abs(dx) >= abs(dy):
-            name, fine = ("Right" if dx > 0 else "Left"), abs(dx) < 5
-        else:
-            name, fine = ("Down" if dy > 0 else "Up"), abs(dy) < 5
-        before = (x, y)
-        key(("shift+" if fine else "") + name)
-        deadline = time.time() + 10
-        while centre(figure_object(moving)) == before and time.time() < deadline:
-            time.sleep(0.02)
+        key(name)
+        wait_until(f"{moving} to move", lambda: centre(figure_object(moving)) != before)
     raise Failed(f"{moving} never reached {target}")
 
 

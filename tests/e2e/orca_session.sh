@@ -11,20 +11,13 @@ set -uo pipefail
 
 program=$1
 artefacts=$2
-skip=77
 python=/usr/bin/python3
 here=$(dirname "${BASH_SOURCE[0]}")
 
-for tool in Xvfb xdotool openbox xprop dbus-run-session dbus-send orca speech-dispatcher espeak-ng; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "SKIP: $tool is not installed (build-aux/setup-debian.sh installs it)"
-        exit "$skip"
-    fi
-done
-if ! [[ -x /usr/libexec/at-spi-bus-launcher ]] || ! "$python" -c 'import pyatspi' 2> /dev/null; then
-    echo "SKIP: at-spi2-core or python3-pyatspi is not installed (build-aux/setup-debian.sh installs them)"
-    exit "$skip"
-fi
+# shellcheck source=tests/e2e/session_tools.sh
+source "$here/session_tools.sh"
+require_tools Xvfb xdotool openbox xprop dbus-run-session dbus-send orca speech-dispatcher espeak-ng
+require_atspi "$python"
 
 # speech-dispatcher does not start under a locale that is not generated.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -35,7 +28,7 @@ if [[ -z "${TALVINOR_IN_DBUS_SESSION:-}" ]]; then
 fi
 
 mkdir -p "$artefacts"
-rm -f "$artefacts"/orca-*
+rm -rf "$artefacts"/orca-*
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
 
