@@ -139,7 +139,7 @@ private:
     void buildControls();
     // The steps of the layout (src/app/form_resize.cpp).
     struct PoliceDesPanneaux {
-        double taille; // the fitted size of both panels
+        double taille;  // the fitted size of both panels
         float largeur; // 66 letters "A" at that size
     };
     void GardeLaFenetreDansSesProportions();

@@ -28,13 +28,13 @@ public:
     // What the notification reads now: the message told last, empty before the first one.
     QString told() const;
 
-    // A message waits at most this long for assistive technology to start listening.
-    static constexpr int patienceMs = 10000;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A message waits at most this long for assistive technology to start listening.
+    static constexpr int patienceMs = 10000;
+
     void accessibilityActiveChanged(bool active) override;
     void tellSoon();
     void tell();
