@@ -119,17 +119,28 @@ def says(*parts):
     return lambda said: all(p in joined(said) for p in parts)
 
 
-def step(label, keys, expect=(), absent=(), seconds=LIMIT):
-    """Presses the keys, then waits until Orca said every expected text; none of the absent
-    texts may have been said by then. Returns what Orca said."""
-    mark = speech.mark()
-    transcript.append((label, mark))
-    key(*keys)
-    said = speech.wait_for(f"{list(expect)} after {label}", says(*expect), mark, seconds)
+def heard(label, mark, expect=(), absent=(), after=None, seconds=LIMIT):
+    """Waits until Orca said every expected text since mark; none of the absent texts may have
+    been said by then. With after, that text is said too, and before the expected ones: what
+    is said later cuts off what is being said. Returns what Orca said."""
+    wanted = list(expect) + ([after] if after else [])
+    said = speech.wait_for(f"{wanted} after {label}", says(*wanted), mark, seconds)
     for wrong in absent:
         if wrong in joined(said):
             raise Failed(f"after {label} Orca said «{wrong}»: {said}")
+    if after:
+        first = min(i for i, u in enumerate(said) if any(e in u for e in expect))
+        if not any(after in u for u in said[:first]):
+            raise Failed(f"after {label} Orca said {list(expect)} before «{after}»: {said}")
     return said
+
+
+def step(label, keys, expect=(), **conditions):
+    """Presses the keys, then hears what Orca says (see heard)."""
+    mark = speech.mark()
+    transcript.append((label, mark))
+    key(*keys)
+    return heard(label, mark, expect, **conditions)
 
 
 # Orca names the object the focus went to by its name and role, then reads its description. A
@@ -193,6 +204,33 @@ def arrows_onto(moving, target):
     raise Failed(f"{moving} never reached {target}")
 
 
+def registry_answers():
+    try:
+        return pyatspi.Registry.getDesktop(0).childCount >= 0
+    except Exception:
+        return False
+
+
+def start_orca(tries=3):
+    """Starts Orca and waits for its first words; an Orca that gave up on a bus still starting
+    is started again."""
+    mark = speech.mark()
+    transcript.append(("Orca starts", mark))
+    for _ in range(tries):
+        orca = start(["orca", "-r", "-u", prefs, f"--debug-file={speech.terminal}"],
+                     "orca-orca.log")
+        deadline = time.time() + 60
+        while orca.poll() is None and time.time() < deadline:
+            try:
+                speech.wait_for("that it started", lambda said: len(said) > 0, mark, 0.5)
+                return
+            except Failed:
+                pass
+        if orca.poll() is None:
+            break
+    raise Failed(f"Orca did not start (its output: {os.path.join(artefacts, 'orca-orca.log')})")
+
+
 def find_window(pid):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
                             "^Talvinor$"], capture_output=True, text=True).stdout.split()
@@ -218,20 +256,21 @@ INSTRUCTION_3 = ("Activité 3 : Symétrie axiale et conservation des longueurs."
                  "la droite (d) et trace le segment [A'B'].")
 NOT_YET = "Ce n'est pas encore juste"
 RIGHT = "Bravo, c'est juste !"
+FOCUS_HOLDER = "Talvinor panel."
 
 
 def session():
-    mark = speech.mark()
-    transcript.append(("Orca starts", mark))
-    start(["orca", "-r", "-u", prefs, f"--debug-file={speech.terminal}"], "orca-orca.log")
-    speech.wait_for("that it started", lambda said: len(said) > 0, mark, 60)
+    # The registry answers on the accessibility bus before Orca registers there.
+    wait_until("the accessibility registry", lambda: registry_answers(), 60)
+    start_orca()
 
     mark = speech.mark()
     transcript.append(("the program starts", mark))
     talvinor = start([program], "orca-talvinor.log", env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     window = wait_until("the window", lambda: find_window(talvinor.pid))
     subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
-    speech.wait_for("the instruction at start-up", says(*INSTRUCTION_1), mark)
+    # The window and the focus holder are named first, then the activity shown.
+    heard("start-up", mark, INSTRUCTION_1, after=FOCUS_HOLDER)
 
     # Activity 3 opened by keys, then checked before anything is built.
     step("Tab", ["Tab"], ["Activité 1"])
@@ -239,7 +278,8 @@ def session():
     step("Right", ["Right"], ["Activité 3"])
     step("Return", ["Return"], INSTRUCTION_3)
     tab_until("Tester le dessin")
-    step("Return", ["Return"], [NOT_YET], absent=[RIGHT])
+    # The check sends the focus to the focus holder, which Orca names before the verdict.
+    step("Return", ["Return"], [NOT_YET], absent=[RIGHT], after=FOCUS_HOLDER)
 
     # Activity 1 solved: B moved onto the image of A, then checked.
     tab_until("Activité 3")
@@ -253,7 +293,7 @@ def session():
     step("Return", ["Return"],
          [RIGHT, "Hypothèse : On sait que B est le symétrique du point A par rapport à la droite (d).",
           "Démonstration : Si deux points sont symétriques par rapport à une droite,"],
-         absent=[NOT_YET])
+         absent=[NOT_YET], after=FOCUS_HOLDER)
 
 
 def write_transcript():

@@ -35,7 +35,7 @@ source "$here/x_session.sh"
 fail() {
     echo "FAIL: $*"
     [[ -x /usr/bin/import ]] && /usr/bin/import -display "$DISPLAY" -window root "$artefacts/orca-failure.png"
-    cat "$artefacts/orca-talvinor.log" 2> /dev/null
+    tail -n 20 "$artefacts/orca-orca.log" "$artefacts/orca-talvinor.log" 2> /dev/null
     exit 1
 }
 

@@ -93,13 +93,16 @@ struct KindWords {
     const char16_t* word;
     // How « point … » goes on for a point lying on it.
     const char16_t* of;
+    // A point lying on several is said to lie on the one of smallest rank: on a segment or a
+    // ray before a line, on a line before a circle.
+    int rank;
 };
 
 constexpr std::array<KindWords, 4> kindWords{{
-    {ObjectKind::Line, u"droite", u"de la"},
-    {ObjectKind::Ray, u"demi-droite", u"de la"},
-    {ObjectKind::Segment, u"segment", u"du"},
-    {ObjectKind::Circle, u"cercle", u"du"},
+    {ObjectKind::Line, u"droite", u"de la", 2},
+    {ObjectKind::Ray, u"demi-droite", u"de la", 1},
+    {ObjectKind::Segment, u"segment", u"du", 0},
+    {ObjectKind::Circle, u"cercle", u"du", 3},
 }};
 
 const KindWords* wordsOf(ObjectKind kind) {
@@ -118,14 +121,6 @@ const KindWords* kindNamed(const QString& name) {
 
 QString named(ObjectKind kind, const QString& name) {
     return QString::fromUtf16(wordsOf(kind)->word) + u' ' + name;
-}
-
-// Points lie on a segment or a ray before a line, on a line before a circle.
-int preference(ObjectKind kind) {
-    const auto at = std::find_if(kindWords.begin(), kindWords.end(),
-                                 [kind](const KindWords& k) { return k.kind == kind; });
-    constexpr std::array<int, 4> rank{2, 1, 0, 3};
-    return rank[static_cast<std::size_t>(at - kindWords.begin())];
 }
 
 } // namespace
@@ -178,7 +173,7 @@ PupilNames::PupilNames(const geometry::Figure& figure, const std::vector<DrawIte
             curveNames_.insert(name->mid(open));
     }
     std::stable_sort(curves_.begin(), curves_.end(), [](const NamedCurve& a, const NamedCurve& b) {
-        return preference(a.kind) < preference(b.kind);
+        return wordsOf(a.kind)->rank < wordsOf(b.kind)->rank;
     });
 }
 
