@@ -20,7 +20,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_reading import arrow_towards, centre, states_of  # noqa: E402
+from atspi_reading import Failed, arrow_towards, centre, states_of, wait_until  # noqa: E402
 
 log = open(sys.argv[2], "w", encoding="utf-8")
 
@@ -30,10 +30,6 @@ def say(*parts):
     print(text)
     log.write(text + "\n")
     log.flush()
-
-
-class Failed(Exception):
-    pass
 
 
 def check(condition, message):
@@ -81,15 +77,7 @@ def pump():
 
 
 def wait_for(what, probe, seconds=10.0):
-    deadline = time.time() + seconds
-    while True:
-        pump()
-        found = probe()
-        if found:
-            return found
-        if time.time() > deadline:
-            raise Failed(f"timed out waiting for {what}")
-        time.sleep(0.1)
+    return wait_until(what, probe, seconds, before_each=pump)
 
 
 def find_app():

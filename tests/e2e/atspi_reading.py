@@ -1,7 +1,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end drivers read of the program through AT-SPI: an object's states, where it
-stands, and the arrows that bring a point of the figure onto a place."""
+stands, and the arrows that bring a point of the figure onto a place; and how they wait."""
+import time
+
 import pyatspi
+
+
+class Failed(Exception):
+    pass
+
+
+def wait_until(what, probe, seconds, before_each=None):
+    """Polls probe every tenth of a second until it gives something, which it returns."""
+    deadline = time.time() + seconds
+    while True:
+        if before_each is not None:
+            before_each()
+        found = probe()
+        if found:
+            return found
+        if time.time() > deadline:
+            raise Failed(f"timed out waiting for {what}")
+        time.sleep(0.1)
 
 
 def states_of(obj):

@@ -23,17 +23,13 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_reading import arrow_towards, centre, states_of  # noqa: E402
+from atspi_reading import Failed, arrow_towards, centre, states_of, wait_until  # noqa: E402
 
 program, artefacts, prefs = sys.argv[1:4]
 os.makedirs(prefs, exist_ok=True)
 
 # Generous: a loaded machine runs Orca, espeak-ng and the program side by side.
 LIMIT = 30.0
-
-
-class Failed(Exception):
-    pass
 
 
 class Speech:
@@ -200,7 +196,7 @@ def arrows_onto(moving, target):
         if name is None:
             return
         key(name)
-        wait_until(f"{moving} to move", lambda: centre(figure_object(moving)) != before)
+        wait_until(f"{moving} to move", lambda: centre(figure_object(moving)) != before, LIMIT)
     raise Failed(f"{moving} never reached {target}")
 
 
@@ -237,17 +233,6 @@ def find_window(pid):
     return found[0] if found else None
 
 
-def wait_until(what, probe, seconds=LIMIT):
-    deadline = time.time() + seconds
-    while True:
-        found = probe()
-        if found:
-            return found
-        if time.time() > deadline:
-            raise Failed(f"timed out waiting for {what}")
-        time.sleep(0.1)
-
-
 INSTRUCTION_1 = ("Activité 1 : Points symétriques par rapport à une droite.",
                  "Consigne : Déplace le point B pour que la droite (d) soit la médiatrice du "
                  "segment [AB].")
@@ -261,13 +246,13 @@ FOCUS_HOLDER = "Talvinor panel."
 
 def session():
     # The registry answers on the accessibility bus before Orca registers there.
-    wait_until("the accessibility registry", lambda: registry_answers(), 60)
+    wait_until("the accessibility registry", registry_answers, 60)
     start_orca()
 
     mark = speech.mark()
     transcript.append(("the program starts", mark))
     talvinor = start([program], "orca-talvinor.log", env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
-    window = wait_until("the window", lambda: find_window(talvinor.pid))
+    window = wait_until("the window", lambda: find_window(talvinor.pid), LIMIT)
     subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
     # The window and the focus holder are named first, then the activity shown.
     heard("start-up", mark, INSTRUCTION_1, after=FOCUS_HOLDER)
@@ -291,7 +276,8 @@ def session():
     arrows_onto("point B", "point A'")
     tab_until("Tester le dessin")
     step("Return", ["Return"],
-         [RIGHT, "Hypothèse : On sait que B est le symétrique du point A par rapport à la droite (d).",
+         [RIGHT,
+          "Hypothèse : On sait que B est le symétrique du point A par rapport à la droite (d).",
           "Démonstration : Si deux points sont symétriques par rapport à une droite,"],
          absent=[NOT_YET], after=FOCUS_HOLDER)
 
