@@ -26,6 +26,7 @@ test_packages=(
     lintian devscripts desktop-file-utils appstream man-db libxml2-utils
     poppler-utils
     at-spi2-core python3-pyatspi dbus
+    orca speech-dispatcher espeak-ng
 )
 
 case "${1:-}" in

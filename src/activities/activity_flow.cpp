@@ -48,6 +48,7 @@ void ActivityFlow::ChangeExo() {
     ExoAffiche = NumExo;
     fenetre_.Figure(NumExo).ZOrder();
     annonceLaFigure();
+    aAnnoncer_ = AnnonceDuChargement::Ouverture;
     ChargeExo();
     // NumExo is read again: a click handled while loading may have selected another activity.
     fenetre_.LblNumAct(NumExo - 1).setForeColor(texteNormal);

@@ -52,14 +52,24 @@ public:
     void annonceLaFigure();
 
 private:
+    // What the next loading says once the panels are written: the activity opened (at start-up
+    // and after each switch), the check passed, or nothing (a layout loads again in silence).
+    enum class AnnonceDuChargement { Rien, Ouverture, Reussite };
+
     // Asks the figure the activity's statements; true when every one holds. The hints of those
     // that fail are added to indices.
     bool dessinJuste(const Activite& a, QStringList& indices);
     void montreLesIndices(const QStringList& indices);
     double lisLaMesure(int n, const MesureCitee& mesure);
+    void annonceLeChargement();
 
     const Cahier& cahier_;
     ActivityWindow& fenetre_;
+    AnnonceDuChargement aAnnoncer_ = AnnonceDuChargement::Ouverture;
+    // The measure the live statements quoted when last said (or loaded), and whether they were
+    // written again since.
+    QString mesureDite_;
+    bool mesureADire_ = false;
 };
 
 } // namespace talvinor::activities

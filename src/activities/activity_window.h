@@ -54,6 +54,9 @@ public:
     virtual void EcritRésumé(const QString& conclusion, std::int16_t Reprise) = 0;
     // Paints the window and its controls now, before returning.
     virtual void repaintNow() = 0;
+    // Has the screen reader say the message, the keyboard staying where it is; a message not
+    // said yet gives way to the next.
+    virtual void annonce(const QString& message) = 0;
 };
 
 } // namespace talvinor::activities

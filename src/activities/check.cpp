@@ -3,6 +3,7 @@
 #include "activities/activity_flow.h"
 #include "activities/check_acknowledgement.h"
 #include "activities/palette_colours.h"
+#include "activities/spoken_activity.h"
 #include "figures/figure_control.h"
 #include "notation/picture_box.h"
 #include "platform/graphical_button.h"
@@ -50,11 +51,14 @@ void ActivityFlow::CmdTest_Click() {
         montreLesIndices(indices);
         c.CmdTest.setVisible(true);
         c.AccuseTest.acknowledge(figure.geometry(), false);
+        // The hints shown under the figure are read after the verdict.
+        fenetre_.annonce(ditEchec(indices.isEmpty() ? QString() : c.PictDonc.reading()));
         return;
     }
     fenetre_.LblNumAct(NumExo - 1).setBackColor(couleurResolu);
     c.AccuseTest.acknowledge(figure.geometry(), true);
     CompleteExo();
+    aAnnoncer_ = AnnonceDuChargement::Reussite;
     ChargeExo();
 }
 

@@ -3,8 +3,11 @@
 // it while the pupil moves the points.
 #include "activities/activity_flow.h"
 #include "activities/solved_texts.h"
+#include "activities/spoken_activity.h"
 #include "figures/figure_control.h"
 #include "notation/picture_box.h"
+
+#include <utility>
 
 namespace talvinor::activities {
 
@@ -21,9 +24,20 @@ void ActivityFlow::Timer1_Timer() {
     if (!a.mesure)
         return;
     const double v = lisLaMesure(n, *a.mesure);
-    if (v == DerniereMesure)
+    const QString cite = texteDeLaMesure(*a.mesure, v);
+    if (v == DerniereMesure) {
+        // The move rests: the measure it ends on is said once, if it is not the one last said.
+        if (std::exchange(mesureADire_, false) && cite != mesureDite_) {
+            mesureDite_ = cite;
+            fenetre_.annonce(ditMesure(a, textesResolus(a, cite)));
+        }
         return;
-    const TextesResolus t = textesResolus(a, texteDeLaMesure(*a.mesure, v));
+    }
+    // The first writing after a loading is part of what the loading says.
+    mesureADire_ = DerniereMesure >= 0.0;
+    if (!mesureADire_)
+        mesureDite_ = cite;
+    const TextesResolus t = textesResolus(a, cite);
     fenetre_.EcritConsigne(t.hypothese);
     ecritPreuve(t, fenetre_.controls().PictDonc,
                 [this](const QString& piece, std::int16_t Reprise) {

@@ -3,11 +3,14 @@
 // once solved.
 #include "activities/activity_flow.h"
 #include "activities/solved_texts.h"
+#include "activities/spoken_activity.h"
 #include "figures/figure_control.h"
 #include "notation/picture_box.h"
 #include "platform/events.h"
 #include "platform/graphical_button.h"
 #include "platform/vb_timer.h"
+
+#include <utility>
 
 namespace talvinor::activities {
 
@@ -26,6 +29,8 @@ void ActivityFlow::ChargeExo() {
 
     const Activite& a = activite(NumExo);
     figures::FigureControl& figure = fenetre_.Figure(NumExo);
+    c.PictHypo.setAccessibleDescription(resolue(NumExo) ? QStringLiteral(u"Hypothèse")
+                                                        : QStringLiteral("Consigne"));
     if (resolue(NumExo)) {
         QString hypo;
         if (a.mesure) {
@@ -53,10 +58,28 @@ void ActivityFlow::ChargeExo() {
     }
     if (c.Timer1.Interval() > 0)
         Timer1_Timer();
+    annonceLeChargement();
     fenetre_.repaintNow();
     // Clicks, resizes and ticks waiting now run inside this loading; each of them loads from
     // scratch, so nothing here is used after this point.
     platform::processPendingEventsOnce();
+}
+
+void ActivityFlow::annonceLeChargement() {
+    const AnnonceDuChargement annonce = std::exchange(aAnnoncer_, AnnonceDuChargement::Rien);
+    const ActivityControls c = fenetre_.controls();
+    const QString& consigne = c.PictHypo.reading();
+    const QString& preuve = c.PictDonc.reading();
+    switch (annonce) {
+    case AnnonceDuChargement::Ouverture:
+        fenetre_.annonce(ditOuverture(NumExo, activite(NumExo), resolue(NumExo), consigne, preuve));
+        break;
+    case AnnonceDuChargement::Reussite:
+        fenetre_.annonce(ditReussite(activite(NumExo), consigne, preuve));
+        break;
+    case AnnonceDuChargement::Rien:
+        break;
+    }
 }
 
 } // namespace talvinor::activities

@@ -7,6 +7,7 @@
 #include "activities/palette.h"
 #include "figures/figure_control.h"
 #include "notation/picture_box.h"
+#include "platform/announcer.h"
 #include "platform/graphical_button.h"
 #include "platform/vb_color.h"
 #include "platform/vb_frame.h"
@@ -116,6 +117,7 @@ public:
     // The five operations reach each figure control itself.
     activities::FigureOperations& operations() override { return *this; }
     void repaintNow() override;
+    void annonce(const QString& message) override { annonceur_.announce(message); }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -155,6 +157,7 @@ private:
     platform::VbColor foreColor_ = 0x00400000u;
     std::vector<figures::FigureControl*> figures_;
     std::vector<platform::VbLabel*> labels_;
+    platform::Announcer annonceur_{*this};
 };
 
 } // namespace talvinor

@@ -14,7 +14,6 @@ void Form1::nameControlsForAssistiveTechnology() {
     PictTab->setAccessibleName(QStringLiteral("Talvinor"));
     PictTab->setAccessibleDescription(
         QStringLiteral(u"Tab\u00A0: aller aux activités, puis à la figure et au bouton de test"));
-    PictHypo->setAccessibleDescription(QStringLiteral("Consigne"));
     PictDonc->setAccessibleDescription(QStringLiteral(u"Démonstration"));
     PictLogo->setAccessibleName(QStringLiteral("Talvinor"));
     flow_.annonceLaFigure();

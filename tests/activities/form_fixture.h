@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace talvinor::testing {
@@ -148,6 +149,8 @@ public:
     }
 
     RecordingOperations recorder{*this};
+    // What the window had the screen reader say, in order.
+    std::vector<QString> said;
 
     activities::FigureOperations& operations() override { return recorder; }
     void EcritConsigne(const QString& hypo) override {
@@ -157,6 +160,10 @@ public:
     void EcritRésumé(const QString& conclusion, std::int16_t Reprise) override {
         writer_.resumeEcrit(conclusion, Reprise);
         Form1::EcritRésumé(conclusion, Reprise);
+    }
+    void annonce(const QString& message) override {
+        said.push_back(message);
+        Form1::annonce(message);
     }
 
 private:
@@ -182,6 +189,7 @@ protected:
         if (startForm())
             form->Form_Load();
         startup = writer.meaningful();
+        startupSaid = std::exchange(form->said, {});
         operations->calls.clear();
         writer.texts.clear();
         writer.doncPenY.clear();
@@ -216,6 +224,7 @@ protected:
     void clickTest() { click(*form->CmdTest); }
 
     void clearRecords() {
+        form->said.clear();
         operations->calls.clear();
         writer.texts.clear();
         writer.doncPenY.clear();
@@ -225,8 +234,9 @@ protected:
     RecordingWriter writer;
     std::unique_ptr<RecordingForm> form;
     RecordingOperations* operations = nullptr;
-    // What start-up wrote, before the records were cleared.
+    // What start-up wrote and said, before the records were cleared.
     std::vector<Written> startup;
+    std::vector<QString> startupSaid;
 };
 
 } // namespace talvinor::testing

@@ -18,6 +18,17 @@ namespace {
 
 const testing_support::FixedScreen screen(15360, 11520);
 
+// Keeps what the window says to a screen reader.
+class SpeakingForm : public Form1 {
+public:
+    using Form1::Form1;
+    void annonce(const QString& message) override {
+        said = message;
+        Form1::annonce(message);
+    }
+    QString said;
+};
+
 std::unique_ptr<Form1> started(activities::Cahier cahier) {
     auto form = std::make_unique<Form1>(std::move(cahier), screen);
     form->Form_Load();
@@ -68,13 +79,18 @@ TEST(NotebookWindow, ThePaletteShowsTheNotebooksActivitiesUnderItsTitle) {
 // A failed check tells the hints of the statements that failed, under the figure, where the
 // proof will stand; the proof replaces them once the drawing is right.
 TEST(NotebookWindow, AFailedCheckShowsTheHintsOfWhatFailed) {
-    auto form = started(exemple());
+    auto form = std::make_unique<SpeakingForm>(exemple(), screen);
+    form->Form_Load();
+    QApplication::processEvents();
     form->CmdTest_Click();
     EXPECT_EQ(form->CmdTest->Caption(), u"Tester à nouveau le dessin"_qs);
     ASSERT_FALSE(form->PictDonc->isHidden());
     EXPECT_FALSE(form->PictDonc->geometry().intersects(form->Figure(1).geometry()));
     EXPECT_TRUE(form->PictDonc->reading().startsWith(u"Indice"_qs))
         << form->PictDonc->reading().toStdString();
+    // Spoken after the verdict.
+    EXPECT_TRUE(form->said.startsWith(u"Ce n'est pas encore juste"_qs));
+    EXPECT_TRUE(form->said.endsWith(form->PictDonc->reading())) << form->said.toStdString();
 
     form->Figure(1).ajouter_texte(u"d médiatrice du segment [AB]"_qs);
     form->CmdTest_Click();

@@ -16,20 +16,13 @@ mode=$1
 program=$2
 artefacts=$3
 notebook=${4:-}
-skip=77
 python=/usr/bin/python3
 here=$(dirname "${BASH_SOURCE[0]}")
 
-for tool in Xvfb xdotool openbox xprop dbus-run-session dbus-send; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "SKIP: $tool is not installed (build-aux/setup-debian.sh installs it)"
-        exit "$skip"
-    fi
-done
-if ! [[ -x /usr/libexec/at-spi-bus-launcher ]] || ! "$python" -c 'import pyatspi' 2> /dev/null; then
-    echo "SKIP: at-spi2-core or python3-pyatspi is not installed (build-aux/setup-debian.sh installs them)"
-    exit "$skip"
-fi
+# shellcheck source=tests/e2e/session_tools.sh
+source "$here/session_tools.sh"
+require_tools Xvfb xdotool openbox xprop dbus-run-session dbus-send
+require_atspi "$python"
 
 # Everything below runs inside a D-Bus session of its own, which starts the accessibility bus
 # when the program asks for it and ends with this script.

@@ -22,6 +22,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
+from atspi_reading import Failed, arrow_towards, centre, states_of, wait_until  # noqa: E402
 
 log = open(sys.argv[2], "w", encoding="utf-8")
 
@@ -33,20 +34,9 @@ def say(*parts):
     log.flush()
 
 
-class Failed(Exception):
-    pass
-
-
 def check(condition, message):
     if not condition:
         raise Failed(message)
-
-
-def states_of(obj):
-    try:
-        return {pyatspi.stateToString(s) for s in obj.getState().getStates()}
-    except Exception:
-        return set()
 
 
 def children(obj):
@@ -89,15 +79,7 @@ def pump():
 
 
 def wait_for(what, probe, seconds=10.0):
-    deadline = time.time() + seconds
-    while True:
-        pump()
-        found = probe()
-        if found:
-            return found
-        if time.time() > deadline:
-            raise Failed(f"timed out waiting for {what}")
-        time.sleep(0.1)
+    return wait_until(what, probe, seconds, before_each=pump)
 
 
 def find_app():
@@ -199,11 +181,6 @@ def figure_object(name):
         if obj.name == name and "showing" in states_of(obj):
             return obj
     return None
-
-
-def centre(obj):
-    ext = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return ext.x + ext.width / 2.0, ext.y + ext.height / 2.0
 
 
 def tab_until(role, name, limit=20, shift=False):
@@ -348,19 +325,12 @@ def tree_session():
 
 
 def arrows_towards(target_x, target_y, moving):
-    """Presses arrows (5 px a step, 1 px with Shift) until the point stands on the target."""
+    """Presses arrows until the point stands on the target."""
     for _ in range(400):
-        x, y = centre(figure_object(moving))
-        dx, dy = target_x - x, target_y - y
-        if abs(dx) < 1.0 and abs(dy) < 1.0:
+        name = arrow_towards(centre(figure_object(moving)), (target_x, target_y))
+        if name is None:
             return
-        if abs(dx) >= abs(dy):
-            name = "Right" if dx > 0 else "Left"
-            fine = abs(dx) < 5
-        else:
-            name = "Down" if dy > 0 else "Up"
-            fine = abs(dy) < 5
-        key(("shift+" if fine else "") + name)
+        key(name)
     raise Failed(f"{moving} never reached its target")
 
 

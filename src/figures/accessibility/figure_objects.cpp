@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/accessibility/figure_objects.h"
 
+#include "figures/accessibility/pupil_names.h"
 #include "figures/drawing/figure_palette.h"
 #include "figures/engine_text.h"
 #include "figures/interaction/point_picker.h"
@@ -8,6 +9,7 @@
 
 #include <QLineF>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace talvinor::figures {
@@ -16,65 +18,6 @@ namespace {
 
 using geometry::DrawItem;
 using geometry::ObjectKind;
-
-bool forbidden(const geometry::Figure& figure, const std::string& name) {
-    const auto& list = figure.access().accessForbidden;
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-bool isNotation(const std::string& name) {
-    return !name.empty() && (name.front() == '[' || name.front() == '(');
-}
-
-// The names the figure's author gives to construction objects: a small letter and two digits
-// or more ("a13", "h00"); a pupil's names are proposed otherwise ("d1", "c1", "A'").
-bool authorsName(const std::string& name) {
-    if (name.size() < 3 || name[0] < 'a' || name[0] > 'z')
-        return false;
-    return std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool hiddenName(const geometry::Figure& figure, const std::string& name) {
-    return forbidden(figure, name) || authorsName(name);
-}
-
-// Known only by names the figure keeps for itself, which the pupil never sees.
-bool internal(const DrawItem& item, const geometry::Figure& figure) {
-    if (hiddenName(figure, item.name))
-        return true;
-    const auto points = notationPoints(item.name, figure);
-    return std::any_of(points.begin(), points.end(),
-                       [&](const std::string& p) { return hiddenName(figure, p); });
-}
-
-std::optional<QString> kindWord(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Line:
-        return QStringLiteral("droite");
-    case ObjectKind::Segment:
-        return QStringLiteral("segment");
-    case ObjectKind::Ray:
-        return QStringLiteral("demi-droite");
-    case ObjectKind::Circle:
-        return QStringLiteral("cercle");
-    case ObjectKind::Arc:
-        return QStringLiteral("arc");
-    case ObjectKind::Polygon:
-        return QStringLiteral("polygone");
-    default:
-        return std::nullopt;
-    }
-}
-
-// A line or a circle is written (d), (c); notations and other objects as they are.
-QString curveName(const DrawItem& item, const QString& word, const geometry::Figure& figure) {
-    if (internal(item, figure))
-        return word;
-    const QString name = fromEngine(item.name);
-    const bool bracketed = !isNotation(item.name) &&
-                           (item.kind == ObjectKind::Line || item.kind == ObjectKind::Circle);
-    return word + u' ' + (bracketed ? u'(' + name + u')' : name);
-}
 
 // A label's runs as words: the hat of an angle is said « angle ».
 QString labelWords(const std::vector<geometry::LabelRun>& runs) {
@@ -110,23 +53,25 @@ const FigureObject* FigureObjects::find(const std::string& nameOrNotation) const
 
 FigureObjects figureObjects(const geometry::Figure& figure, const std::vector<DrawItem>& items,
                             const ViewMapping& view, QSizeF size, const SceneMetrics& metrics) {
-    // The points that show their name, where they stand: the other points are seen as them.
-    struct Named {
-        std::string key;
-        QPointF at;
-    };
-    std::vector<Named> named;
+    // The points that show their name and the texts shown in place of points, where they stand.
+    std::vector<SeenPoint> named;
+    std::vector<SeenText> texts;
     for (const DrawItem& item : items) {
-        if (item.kind == ObjectKind::Point && item.defined && !item.style.hidden &&
-            pointLabel(item, metrics.font) && !(item.label && !markShown(item)))
-            named.push_back({item.name, view.toPixel(item.p1)});
+        if (item.kind != ObjectKind::Point || !item.defined || item.style.hidden ||
+            !pointLabel(item, metrics.font))
+            continue;
+        if (item.label && !markShown(item))
+            texts.push_back({item.name, labelWords(*item.label), item.p1});
+        else
+            named.push_back(
+                {item.name, item.label ? labelWords(*item.label) : fromEngine(item.name), item.p1});
     }
     const double reach = standInReach(view);
     const auto namedNear = [&](QPointF at) -> std::optional<std::string> {
-        const Named* best = nullptr;
+        const SeenPoint* best = nullptr;
         double bestDistance = reach;
-        for (const Named& n : named) {
-            const double d = QLineF(n.at, at).length();
+        for (const SeenPoint& n : named) {
+            const double d = QLineF(view.toPixel(n.at), at).length();
             if (d <= bestDistance) {
                 bestDistance = d;
                 best = &n;
@@ -134,27 +79,23 @@ FigureObjects figureObjects(const geometry::Figure& figure, const std::vector<Dr
         }
         return best ? std::optional(best->key) : std::nullopt;
     };
-
-    // Names of lines and circles, to leave out the labels that only repeat them.
-    std::vector<QString> curveLabels;
-    for (const DrawItem& item : items) {
-        if (item.defined && !item.style.hidden && !isNotation(item.name) &&
-            (item.kind == ObjectKind::Line || item.kind == ObjectKind::Circle))
-            curveLabels.push_back(u'(' + fromEngine(item.name) + u')');
-    }
+    const PupilNames names(figure, items, named, texts);
 
     FigureObjects out;
+    out.seenAs = names.seenAs();
+    // Points that show no name are told apart by « autre » when they lie on the same object.
+    std::map<QString, int> sameName;
     const QRectF inView(QPointF(0, 0), size);
     for (const DrawItem& item : items) {
         if (!item.defined || item.style.hidden)
             continue;
         if (item.kind != ObjectKind::Point) {
-            const auto word = kindWord(item.kind);
-            if (!word)
+            const auto name = names.of(item.name);
+            if (!name)
                 continue;
             const QPainterPath outline = objectOutline(item, view, size, metrics.pickRadius);
             const double pad = std::max(1.0, metrics.lineWidth);
-            out.objects.push_back({item.name, curveName(item, *word, figure), false, false,
+            out.objects.push_back({item.name, *name, false, false,
                                    outline.boundingRect().adjusted(-pad, -pad, pad, pad)});
             continue;
         }
@@ -162,11 +103,10 @@ FigureObjects figureObjects(const geometry::Figure& figure, const std::vector<Dr
         const auto label = pointLabel(item, metrics.font);
         if (label && item.label && !markShown(item)) {
             // A label point: the text it shows stands alone in the figure.
-            const QString words = labelWords(*item.label);
-            if (words.isEmpty() ||
-                std::find(curveLabels.begin(), curveLabels.end(), words) != curveLabels.end())
+            const SeenText text{item.name, labelWords(*item.label), item.p1};
+            if (text.words.isEmpty() || names.repeatsAName(text))
                 continue;
-            out.objects.push_back({item.name, words, true, false,
+            out.objects.push_back({item.name, text.words, true, false,
                                    labelBoxAround(*label, item.style, metrics).translated(at)});
             continue;
         }
@@ -181,10 +121,12 @@ FigureObjects figureObjects(const geometry::Figure& figure, const std::vector<Dr
             out.seenAs[item.name] = *under;
             continue;
         }
-        // Its name is not written: it is a point, no more.
-        if (markShown(item) && inView.contains(at))
-            out.objects.push_back(
-                {item.name, QStringLiteral("point"), false, false, pointBox(at, metrics)});
+        // Its name is not written: it is a point of what it lies on.
+        if (markShown(item) && inView.contains(at)) {
+            const QString on = names.pointOn(item.p1).value_or(QStringLiteral("point sans nom"));
+            const QString name = sameName[on]++ == 0 ? on : QStringLiteral("autre ") + on;
+            out.objects.push_back({item.name, name, false, false, pointBox(at, metrics)});
+        }
     }
 
     for (const geometry::FreePoint& point : movablePoints(figure, items)) {

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/announcer.h"
+
+#include <QAccessibleInterface>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace talvinor::platform {
+
+namespace {
+
+// One message, as assistive technology meets it: a notification of the window, named by the
+// message, that has no widget of its own.
+class Notification : public QAccessibleInterface {
+public:
+    Notification(QWidget& window, QString message)
+        : window_(window), message_(std::move(message)) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_.windowHandle(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(&window_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? message_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QWidget& window_;
+    QString message_;
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget& window) : window_(window), listening_(QAccessible::isActive()) {
+    QAccessible::installActivationObserver(this);
+    window_.installEventFilter(this);
+}
+
+Announcer::~Announcer() {
+    QAccessible::removeActivationObserver(this);
+    if (shown_ != 0)
+        QAccessible::deleteAccessibleInterface(shown_);
+}
+
+void Announcer::announce(const QString& message) {
+    if (message.isEmpty())
+        return;
+    waiting_ = message;
+    waitingSince_.start();
+    if (listening_)
+        tellSoon();
+}
+
+QString Announcer::told() const {
+    QAccessibleInterface* shown = shown_ != 0 ? QAccessible::accessibleInterface(shown_) : nullptr;
+    return shown != nullptr ? shown->text(QAccessible::Name) : QString();
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty() &&
+        listening_)
+        tellSoon();
+    return false;
+}
+
+void Announcer::accessibilityActiveChanged(bool active) {
+    listening_ = active;
+    if (!active)
+        return;
+    // A message older than that is no news to someone who starts listening now.
+    if (!waiting_.isEmpty() && waitingSince_.elapsed() > patienceMs)
+        waiting_.clear();
+    if (!waiting_.isEmpty())
+        tellSoon();
+}
+
+void Announcer::tellSoon() {
+    if (scheduled_)
+        return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        tell();
+    });
+}
+
+void Announcer::tell() {
+    // A message for a window the pupil is not in waits for its activation.
+    if (!listening_ || waiting_.isEmpty() || !window_.isActiveWindow())
+        return;
+    auto* note = new Notification(window_, waiting_);
+    waiting_.clear();
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(note);
+    QAccessibleEvent shown(note, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    // A fresh object for each message: a reader that kept the old one's name cannot repeat it.
+    if (shown_ != 0)
+        QAccessible::deleteAccessibleInterface(shown_);
+    shown_ = id;
+}
+
+} // namespace talvinor::platform
