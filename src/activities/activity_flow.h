@@ -57,6 +57,8 @@ private:
     bool dessinJuste(const Activite& a, QStringList& indices);
     void montreLesIndices(const QStringList& indices);
     double lisLaMesure(int n, const MesureCitee& mesure);
+    // Whether the keyboard is in the palette.
+    bool paletteAuClavier();
 
     const Cahier& cahier_;
     ActivityWindow& fenetre_;
