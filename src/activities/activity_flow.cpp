@@ -37,8 +37,20 @@ void ActivityFlow::LblNumAct_Click(std::int16_t Index) {
         quittee.setBackColor(couleurEssaye);
     fenetre_.LblNumAct(Index).setForeColor(texteChargement);
     fenetre_.LblNumAct(Index).setBorderStyle(1);
+    // The keyboard's place in the palette follows the selected activity, however it was
+    // selected, so that Space opens what the ring shows.
+    if (quittee.hasFocus() || paletteAuClavier())
+        fenetre_.LblNumAct(Index).setFocus(Qt::OtherFocusReason);
     NumExo = static_cast<std::int16_t>(Index + 1);
     ChangeExo();
+}
+
+bool ActivityFlow::paletteAuClavier() {
+    for (int i = 0; i < nombre(); ++i) {
+        if (fenetre_.LblNumAct(i).hasFocus())
+            return true;
+    }
+    return false;
 }
 
 void ActivityFlow::ChangeExo() {

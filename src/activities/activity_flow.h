@@ -62,6 +62,8 @@ private:
     void montreLesIndices(const QStringList& indices);
     double lisLaMesure(int n, const MesureCitee& mesure);
     void annonceLeChargement();
+    // Whether the keyboard is in the palette.
+    bool paletteAuClavier();
 
     const Cahier& cahier_;
     ActivityWindow& fenetre_;

@@ -169,6 +169,7 @@ void Form1::buildControls() {
     connect(CommandAgrandir, &QAbstractButton::clicked, this, [this] { CommandAgrandir_Click(); });
     connect(CommandFin, &QAbstractButton::clicked, this, [this] { CommandFin_Click(); });
     connect(CmdTest, &QAbstractButton::clicked, this, [this] { CmdTest_Click(); });
+    installFigureShortcuts();
     nameControlsForAssistiveTechnology();
 }
 

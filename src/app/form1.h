@@ -152,6 +152,9 @@ private:
     // (src/app/window_accessibility.cpp). The window buttons name themselves by their signs and
     // the test button by its caption.
     void nameControlsForAssistiveTechnology();
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+C act on the figure shown wherever the keyboard is in the
+    // window (src/app/figure_shortcuts.cpp).
+    void installFigureShortcuts();
 
     platform::VbColor backColor_ = 0x00F0FBFFu;
     platform::VbColor foreColor_ = 0x00400000u;

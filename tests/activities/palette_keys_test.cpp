@@ -177,5 +177,25 @@ TEST_F(PaletteKeys, ThePanelsReadTheirTextsAsWords) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->PictTab)->role(), QAccessible::Pane);
 }
 
+// The keyboard's place follows the activity selected, however it was selected: clicks while
+// the palette has the keyboard move the ring with them, so Space opens what the ring shows.
+TEST_F(PaletteKeys, TheRingFollowsTheActivitySelectedByClicks) {
+    openByKeys(2);
+    ASSERT_EQ(form->NumExo, 2);
+    ASSERT_EQ(highlighted(), 1);
+    clickLabel(4);
+    clickLabel(6);
+    EXPECT_EQ(form->NumExo, 7);
+    EXPECT_EQ(highlighted(), 6);
+    key(Qt::Key_Space);
+    EXPECT_EQ(form->NumExo, 7);
+    // A click while the keyboard is elsewhere leaves it there.
+    form->PictTab->setFocus();
+    clickLabel(2);
+    EXPECT_EQ(form->NumExo, 3);
+    EXPECT_TRUE(form->PictTab->hasFocus());
+    EXPECT_EQ(highlighted(), -1);
+}
+
 } // namespace
 } // namespace talvinor::testing
