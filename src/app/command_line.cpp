@@ -5,9 +5,9 @@
 #include "activities/notebook/notebook_file.h"
 #include "activities/notebook/notebook_writer.h"
 #include "app/program_identity.h"
+#include "geometry/text_util.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -27,23 +27,6 @@ const char* const help =
     "  talvinor --builtin        écrit le cahier des quinze activités sur la sortie standard\n"
     "  talvinor --version        affiche la version\n"
     "  talvinor --help           affiche cette aide\n";
-
-// An argument quoted back as it came, but for the control bytes, which would act on the
-// terminal: they are written \xNN.
-std::string quoted(std::string_view argument) {
-    std::string text;
-    for (const char c : argument) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            text += escaped;
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
 
 CommandLine refused(std::ostream& err, const std::string& why) {
     err << "talvinor\u00A0: " << why << ", essayez «\u00A0talvinor --help\u00A0»\n";
@@ -85,7 +68,8 @@ CommandLine answerCommandLine(std::span<char* const> arguments, std::ostream& ou
         } else if (argument.empty() ||
                    (!optionsEnded && argument.starts_with('-') &&
                     std::find(std::begin(known), std::end(known), argument) == std::end(known))) {
-            return refused(err, "argument non reconnu «\u00A0" + quoted(argument) + "\u00A0»");
+            return refused(err, "argument non reconnu «\u00A0" +
+                                    geometry::escapedControlBytes(argument) + "\u00A0»");
         } else if (!optionsEnded && argument.starts_with('-')) {
             if (option)
                 return refused(err, "une seule option à la fois");
@@ -96,7 +80,8 @@ CommandLine answerCommandLine(std::span<char* const> arguments, std::ostream& ou
     }
     const std::size_t filesTaken = !option || option == "--check" ? 1 : 0;
     if (files.size() > filesTaken)
-        return refused(err, "argument de trop «\u00A0" + quoted(files.back()) + "\u00A0»");
+        return refused(err, "argument de trop «\u00A0" +
+                                geometry::escapedControlBytes(files.back()) + "\u00A0»");
     if (!option)
         return {{}, files.empty() ? std::nullopt : std::optional<std::string>(files.front())};
     if (*option == "--check") {

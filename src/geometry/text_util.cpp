@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace talvinor::geometry {
 
@@ -85,6 +86,21 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view s) {
         i += length;
     }
     return std::nullopt;
+}
+
+std::string escapedControlBytes(std::string_view s) {
+    std::string text;
+    for (const char c : s) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
 
 std::optional<double> parseNumber(std::string_view s) {

@@ -22,6 +22,9 @@ int columnOf(std::string_view line, std::size_t offset);
 // no surrogate, nothing beyond U+10FFFF); nullopt when the whole text is UTF-8.
 std::optional<std::size_t> firstInvalidUtf8(std::string_view s);
 
+// The text with its control bytes, which would act on a terminal that shows it, written \xNN.
+std::string escapedControlBytes(std::string_view s);
+
 // A number of the language: optional minus, digits, optional point and digits. Read whatever
 // the locale.
 std::optional<double> parseNumber(std::string_view s);

@@ -2,8 +2,8 @@
 #include "activities/notebook/notebook_file.h"
 
 #include "activities/notebook/notebook_format.h"
+#include "geometry/text_util.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -11,23 +11,6 @@
 namespace talvinor::activities {
 
 namespace {
-
-// The file's name as it is written in the messages: control bytes, which would act on a
-// terminal, written \xNN.
-std::string nomLisible(const std::string& chemin) {
-    std::string nom;
-    for (const char c : chemin) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (octet < 0x20 || octet == 0x7F) {
-            char echappe[5];
-            std::snprintf(echappe, sizeof echappe, "\\x%02X", octet);
-            nom += echappe;
-        } else {
-            nom += c;
-        }
-    }
-    return nom;
-}
 
 // The file's bytes, or why they cannot be read.
 struct Octets {
@@ -62,7 +45,9 @@ Octets contenu(const std::string& chemin) {
 } // namespace
 
 CahierOuvert ouvreLeCahier(const std::string& chemin, Verification verification) {
-    const std::string nom = nomLisible(chemin);
+    // The file is named in the messages as it was given, but for control bytes, which would act
+    // on a terminal.
+    const std::string nom = geometry::escapedControlBytes(chemin);
     const Octets octets = contenu(chemin);
     if (!octets.erreur.empty())
         return std::vector<std::string>{nom + ": " + octets.erreur};
