@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/program_identity.h"
+#include "platform/font_configuration_load.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_size.h"
 
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     if (const auto status =
             talvinor::answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr))
         return *status;
+    talvinor::platform::FontConfigurationLoad fonts;
     QApplication app(argc, argv);
+    fonts.listFontsForQt();
     talvinor::nameApplication();
     const talvinor::platform::FrenchQtTranslations translations;
     const talvinor::platform::PrimaryScreen screen;
