@@ -5,20 +5,15 @@
 #include "../../tests/support/fixed_screen.h"
 #include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
+#include "bench_application.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
 void startWindow(benchmark::State& state, int eventRounds) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "talvinor-bench-app";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    const talvinor::bench_support::BenchApplication app;
     const talvinor::testing_support::FixedScreen screen(1366 * 15, 768 * 15);
     for (auto _ : state) {
         auto form =
