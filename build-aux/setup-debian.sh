@@ -12,7 +12,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    libxcb1-dev
+    libxcb1-dev libfontconfig-dev
     groff-base
     qt6-translations-l10n fonts-comic-neue fonts-dejavu-core
 )

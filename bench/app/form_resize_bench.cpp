@@ -4,19 +4,14 @@
 #include "../../tests/support/fixed_screen.h"
 #include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
+#include "bench_application.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_FormResizeSolvedLiveActivity(benchmark::State& state) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "talvinor-bench-app";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    const talvinor::bench_support::BenchApplication app;
     const talvinor::testing_support::FixedScreen screen(1920 * 15, 1080 * 15);
     talvinor::Form1 form(talvinor::activities::cahierIntegre(), screen);
     form.Form_Load();

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 
 namespace talvinor {
 
@@ -99,15 +100,16 @@ void Form1::buildControls() {
         figure->setAffecter_textedelafigure(false);
         figure->setNumero_provisoire_pour_imprimer(QString::number(n).rightJustified(2, u'0'));
         figure->setVersion(QStringLiteral("1.3.3"));
-        figure->setTextedelafigure(QString::fromStdString(flow_.activite(n).figure));
         figure->setVisible(n == 1);
         figure->setPageRequest(
             [this, n](figures::PageOutput sortie) { activities::demandePage(flow_, n, sortie); });
         figures_.push_back(figure);
     }
+    figureRead_.assign(figures_.size(), false);
+    readFigure(1);
     // Figures made later lie above the earlier ones; the first must be the one seen once the
     // others are shown at start-up.
-    Figure(1).ZOrder();
+    figureControl(1).ZOrder();
 
     CommandRéduire = boutonDeTitre(this, 7410, 0, QStringLiteral("0"), QStringLiteral(" Réduire "));
     CommandAgrandir = boutonDeTitre(this, 7710, 0, QStringLiteral("1"), QStringLiteral("Agrandir"));
@@ -173,6 +175,19 @@ void Form1::buildControls() {
     nameControlsForAssistiveTechnology();
 }
 
+figures::FigureControl& Form1::Figure(int n) {
+    readFigure(n);
+    return figureControl(n);
+}
+
+void Form1::readFigure(int n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    if (i >= figureRead_.size() || figureRead_[i])
+        return;
+    figureRead_[i] = true;
+    figureControl(n).setTextedelafigure(QString::fromStdString(flow_.activite(n).figure));
+}
+
 void Form1::setBackColor(platform::VbColor colour) {
     backColor_ = colour;
     QPalette p = palette();
@@ -192,7 +207,11 @@ activities::ActivityControls Form1::controls() {
 }
 
 void Form1::repaintNow() {
-    platform::repaintNow(*this);
+    // A layout and the reload it ends are painted once, when both are over.
+    if (layoutRunning_)
+        update();
+    else
+        platform::repaintNow(*this);
 }
 
 void Form1::ajouter_texte(figures::FigureControl& figure, const QString& lines) {
@@ -213,6 +232,17 @@ void Form1::recharger_texte(figures::FigureControl& figure, const QString& text)
 
 double Form1::valeur_reelle(figures::FigureControl& figure, const QString& name) {
     return figure.valeur_reelle(name);
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!otherFiguresPending_)
+        return;
+    otherFiguresPending_ = false;
+    QTimer::singleShot(0, this, [this] {
+        for (int n = 2; n <= flow_.nombre(); ++n)
+            readFigure(n);
+    });
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

@@ -52,10 +52,9 @@ public:
     platform::VbColor ForeColor() const { return foreColor_; }
     void setForeColor(platform::VbColor colour);
 
-    // Controls. Figure(n) for n = 1 to the notebook's size, LblNumAct(i) for i from 0.
-    figures::FigureControl& Figure(int n) override {
-        return *figures_.at(static_cast<std::size_t>(n - 1));
-    }
+    // Controls. Figure(n) for n = 1 to the notebook's size, its figure read, LblNumAct(i) for i
+    // from 0.
+    figures::FigureControl& Figure(int n) override;
     platform::VbLabel& LblNumAct(int index) override {
         return *labels_.at(static_cast<std::size_t>(index));
     }
@@ -120,6 +119,7 @@ public:
     void annonce(const QString& message) override { annonceur_.announce(message); }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     // Tab and Shift+Tab go round palette, figure, test button and window buttons
     // (src/app/focus_order.cpp).
@@ -137,6 +137,12 @@ private:
     double valeur_reelle(figures::FigureControl& figure, const QString& name) override;
 
     void buildControls();
+    // The control of figure n, its figure read or not yet: the first picture needs only the
+    // first figure, the others are read once it is painted or when first asked for.
+    figures::FigureControl& figureControl(int n) {
+        return *figures_.at(static_cast<std::size_t>(n - 1));
+    }
+    void readFigure(int n);
     // The steps of the layout (src/app/form_resize.cpp).
     struct PoliceDesPanneaux {
         double taille; // the fitted size of both panels
@@ -158,7 +164,13 @@ private:
 
     platform::VbColor backColor_ = 0x00F0FBFFu;
     platform::VbColor foreColor_ = 0x00400000u;
+    // Layouts done so far, so that one run inside another is not done twice; while one runs, the
+    // window is painted once it is over.
+    unsigned layoutsDone_ = 0;
+    bool layoutRunning_ = false;
     std::vector<figures::FigureControl*> figures_;
+    std::vector<bool> figureRead_;
+    bool otherFiguresPending_ = true;
     std::vector<platform::VbLabel*> labels_;
     platform::Announcer annonceur_{*this};
 };

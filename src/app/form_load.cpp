@@ -23,12 +23,12 @@ void Form1::Form_Load() {
     PictTab->setFocus();
     platform::repaintNow(*this);
     for (int i = 2; i <= flow_.nombre(); ++i)
-        Figure(i).setVisible(true);
+        figureControl(i).setVisible(true);
 }
 
 void Form1::CommandFin_Click() {
     for (int i = 1; i <= flow_.nombre(); ++i)
-        Figure(i).setVisible(false);
+        figureControl(i).setVisible(false);
     hide();
     QCoreApplication::exit(0);
 }

@@ -35,16 +35,26 @@ void Form1::Form_Resize() {
     platform::WindowFrame& fenetre = *Fenetre;
     if (fenetre.WindowState() == platform::WindowFrame::Minimised || FormPrete == 0)
         return;
-    if (fenetre.WindowState() == platform::WindowFrame::Normal)
+    if (fenetre.WindowState() == platform::WindowFrame::Normal) {
+        // A correction of the window's size runs this handler again, to its end, for the size
+        // the window keeps: the layout is then done.
+        const unsigned layoutsBefore = layoutsDone_;
         GardeLaFenetreDansSesProportions();
+        if (layoutsDone_ != layoutsBefore)
+            return;
+    }
 
     const float parHauteur = sng((fenetre.Height() + 15.0) / 7200.0);
     const float parLargeur = sng(fenetre.Width() / 8400.0);
     const float k = parHauteur <= parLargeur ? parHauteur : parLargeur;
+    const bool outer = layoutRunning_;
+    layoutRunning_ = true;
     const PoliceDesPanneaux police = AjusteLaPoliceDesPanneaux(k);
     PlaceLesControles(k, police);
     DessineLeLogo(k);
+    ++layoutsDone_;
     ChargeExo();
+    layoutRunning_ = outer;
 }
 
 void Form1::GardeLaFenetreDansSesProportions() {
@@ -114,8 +124,7 @@ void Form1::PlaceLesControles(float k, const PoliceDesPanneaux& police) {
     PictDonc->setFontSize(police.taille);
     PictDonc->setHeight(sng(6.25 * PictDonc->TextHeight(QStringLiteral("A"))));
     PictHypo->setHeight(sng(3.5 * PictHypo->TextHeight(QStringLiteral("A"))));
-    figures::FigureControl& figure = Figure(1);
-    figure.setHeight(sng(19.0 * PictHypo->TextHeight(QStringLiteral("A"))));
+    const float hauteurFigure = sng(19.0 * PictHypo->TextHeight(QStringLiteral("A")));
 
     PictHypo->setTop(135.0f * k);
     PictHypo->setWidth(police.largeur);
@@ -126,13 +135,16 @@ void Form1::PlaceLesControles(float k, const PoliceDesPanneaux& police) {
     PictDonc->setWidth(PictHypo->Width());
     PictDonc->setTop(sng(double(hauteurInterne) - PictDonc->Height() - 30.0 * k));
 
-    figure.setTop(sng(
-        (double(PictHypo->Top()) + PictHypo->Height() + PictDonc->Top() - figure.Height()) / 2.0));
-    figure.setWidth(sng(1.5 * figure.Height()));
-    if (figure.Width() < PictHypo->Width())
-        figure.setLeft(PictHypo->Left());
-    else
-        figure.setLeft(sng(double(largeurInterne) - 90.0 - figure.Width()));
+    // The figure is placed in one move: each change of a figure's size lays out its corner
+    // button again.
+    const float hautFigure =
+        sng((double(PictHypo->Top()) + PictHypo->Height() + PictDonc->Top() - hauteurFigure) / 2.0);
+    const float largeurFigure = sng(1.5 * hauteurFigure);
+    const float gaucheFigure = largeurFigure < PictHypo->Width()
+                                   ? PictHypo->Left()
+                                   : sng(double(largeurInterne) - 90.0 - largeurFigure);
+    figures::FigureControl& figure = figureControl(1);
+    figure.Move(gaucheFigure, hautFigure, largeurFigure, hauteurFigure);
 
     CmdTest->setFontSize(Int(6.0 * police.taille) * 0.15);
     CmdTest->setTop(sng(double(figure.Top()) + figure.Height() + 300.0 * k));
@@ -152,7 +164,7 @@ void Form1::PlaceLesControles(float k, const PoliceDesPanneaux& police) {
     PictTab->setLeft(Frame1->Left() + 30.0f * k);
 
     for (int n = 2; n <= flow_.nombre(); ++n)
-        Figure(n).Move(figure.Left(), figure.Top(), figure.Width(), figure.Height());
+        figureControl(n).Move(figure.Left(), figure.Top(), figure.Width(), figure.Height());
 
     PictLogo->setBorderStyle(0);
     PictLogo->setWidth(720.0f * k);

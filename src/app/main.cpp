@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/notebook_problems.h"
 #include "app/program_identity.h"
+#include "platform/font_configuration_load.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_size.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     const CommandLine asked = answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
     if (asked.status)
         return *asked.status;
+    // The fonts are read on a helper thread while the notebook is read here.
+    platform::FontConfigurationLoad fonts;
     activities::Cahier cahier;
     if (asked.notebook) {
         activities::CahierOuvert opened =
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     // Qt reads no option of its own: the command line is the program's.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    fonts.listFontsForQt();
     nameApplication();
     const platform::FrenchQtTranslations translations;
     const platform::PrimaryScreen screen;

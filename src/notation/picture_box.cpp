@@ -123,6 +123,7 @@ void PictureBox::setBorderStyle(int style) {
 
 QImage PictureBox::shownImage() {
     finishPainting();
+    fitImagesToBox();
     QImage shown = persistent_;
     if (shown.isNull())
         return shown;
@@ -192,7 +193,8 @@ void PictureBox::drawStroke(float x1, float y1, float x2, float y2, VbColor colo
 void PictureBox::clearImage() {
     run_.reset();
     finishPainting();
-    fitImagesToBox();
+    // What is cleared now need not be carried over to a new size first.
+    fitImagesToBox(autoRedraw_ ? Carried::nothing : Carried::persistent);
     if (autoRedraw_)
         persistent_.fill(platform::toQColor(backColor_));
     transient_.fill(Qt::transparent);
@@ -213,11 +215,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.setPen(QColor(Qt::black));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    fitImagesToBox();
-    QWidget::resizeEvent(event);
 }
 
 void PictureBox::hideEvent(QHideEvent* event) {
@@ -258,9 +255,10 @@ QImage PictureBox::blankImage(QSize logicalSize, qreal ratio, bool transparent) 
 }
 
 // Drawing may come while the box is hidden, before Qt has sent its resize, so the images follow
-// the box's size (and its screen's pixel ratio) whenever they are about to be used. What was
-// drawn is kept as far as it fits.
-void PictureBox::fitImagesToBox() {
+// the box's size (and its screen's pixel ratio) whenever they are about to be used, and only
+// then: a layout that sizes a box in several steps makes new images once. What was drawn is
+// kept as far as it fits.
+void PictureBox::fitImagesToBox(Carried carried) {
     const qreal ratio = devicePixelRatioF();
     const QSize area = drawingAreaPixels();
     if (area == imageArea_ && ratio == imageRatio_ && dotsPerMetre() == imageDotsPerMetre_)
@@ -271,7 +269,8 @@ void PictureBox::fitImagesToBox() {
     finishPainting();
     const auto carryOver = [&](const QImage& old, bool transparent) {
         QImage fresh = blankImage(area, ratio, transparent);
-        if (!old.isNull() && !fresh.isNull()) {
+        const bool kept = transparent ? carried == Carried::both : carried != Carried::nothing;
+        if (kept && !old.isNull() && !fresh.isNull()) {
             QPainter painter(&fresh);
             painter.drawImage(QPointF(0, 0), old);
         }

@@ -70,7 +70,6 @@ protected:
     void clearImage() override;
 
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Assistive technology hears the new reading once the texts being written are all there.
     void readingChanged() override;
@@ -79,7 +78,9 @@ private:
     int borderPixels() const { return borderStyle_ == 1 ? 1 : 0; }
     QSize drawingAreaPixels() const;
     QImage blankImage(QSize logicalSize, qreal ratio, bool transparent) const;
-    void fitImagesToBox();
+    // What a new size keeps of what was drawn.
+    enum class Carried { both, persistent, nothing };
+    void fitImagesToBox(Carried carried = Carried::both);
     QPainter& painterOnTarget();
     void finishPainting();
     void flushText();

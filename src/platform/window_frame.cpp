@@ -87,8 +87,11 @@ void WindowFrame::place(QRect outer) {
         window_.move(outer.topLeft());
     if (resized)
         window_.resize(newClient);
-    if (resized && !window_.isVisible() && resizeHandler_)
+    if (resized && !window_.isVisible() && resizeHandler_) {
         resizeHandler_();
+        // The handler has seen this size: Qt's resize event at the show would run it again.
+        window_.setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
 }
 
 int WindowFrame::WindowState() const {

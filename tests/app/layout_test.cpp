@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "platform/fonts.h"
 #include "support/fixed_screen.h"
+#include "support/paint_counter.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -92,7 +93,9 @@ TEST_P(WindowCorrectionTest, EndsAtTheExpectedRectangle) {
     EXPECT_EQ(r.top, c.expected.top);
     EXPECT_EQ(r.width, c.expected.width);
     EXPECT_EQ(r.height, c.expected.height);
-    EXPECT_EQ(form->writings > 0, c.reloads);
+    // One loading of activity 1 (its proof panel cleared, its instruction written), however
+    // many corrections the size needed on the way.
+    EXPECT_EQ(form->writings, c.reloads ? 2 : 0);
     EXPECT_EQ(form->Fenetre->WindowState(), c.state);
 }
 
@@ -385,6 +388,17 @@ TEST_F(LayoutFixture, ReentryFromItsOwnResizeLeavesAConsistentLayout) {
     EXPECT_FLOAT_EQ(form->CommandFin->Left() + form->CommandFin->Width(),
                     form->Fenetre->ScaleWidth() - 15);
     EXPECT_EQ(form->Frame1->Left(), 120 * 1.6f);
+}
+
+TEST_F(LayoutFixture, ALayoutAndItsReloadPaintTheShownWindowOnce) {
+    makeForm(20490, 11520).Form_Load();
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+    const testing_support::PaintCounter count(*form);
+    form->Form_Resize();
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 1);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by the scripts that run the program under Xvfb and openbox (this end-to-end test and
-# the start-up time benchmark). Sourcing it makes a work directory and a trap that, on exit,
-# stops the program, the window manager and the X server, the ones whose pid is set in app_pid,
-# wm_pid and xvfb_pid, and removes the work directory.
+# Sourced by the end-to-end tests, which run the program under Xvfb and openbox. Sourcing it
+# makes a work directory and a trap that, on exit, stops the program, the window manager and the
+# X server, the ones whose pid is set in app_pid, wm_pid and xvfb_pid, and removes the work
+# directory.
 
 work=$(mktemp -d)
 xvfb_pid="" wm_pid="" app_pid=""

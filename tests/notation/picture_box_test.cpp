@@ -204,6 +204,29 @@ TEST_F(PictureBoxTest, ResizeKeepsWhatFits) {
     EXPECT_GT(inkedPixels(), 20);
 }
 
+// Cls at a new size: with AutoRedraw off it clears only the unkept drawing, and the kept one
+// still follows the box; with AutoRedraw on it clears both.
+TEST_F(PictureBoxTest, ClsAfterAResizeClearsWhatItClearsAtTheOldSize) {
+    struct Case {
+        bool autoRedraw;
+        bool keptStays;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.autoRedraw);
+        startDrawing();
+        box.Print(QStringLiteral("gardé"));
+        box.setAutoRedraw(false);
+        box.setCurrentY(500);
+        box.Print(QStringLiteral("pas gardé"));
+        box.Move(0, 0, 5000, 900);
+        box.setAutoRedraw(c.autoRedraw);
+        box.Cls();
+        EXPECT_EQ(inkedPixels(0, 0, 5000, 450) > 20, c.keptStays);
+        EXPECT_EQ(inkedPixels(0, 450, 5000, 900), 0);
+        box.Move(0, 0, 6375, 990);
+    }
+}
+
 TEST_F(PictureBoxTest, ScaleSizeIsTheDrawingArea) {
     EXPECT_EQ(box.ScaleWidth(), 6375.0f);
     EXPECT_EQ(box.ScaleHeight(), 990.0f);

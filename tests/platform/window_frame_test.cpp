@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace talvinor::platform {
 namespace {
@@ -43,6 +45,19 @@ TEST_F(WindowFrameTest, HiddenWindowRunsTheResizeHandlerAtOnceOnlyWhenItsSizeCha
     frame.setHeight(4500.0f);
     frame.setLeft(300.0f);
     EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(WindowFrameTest, SizeHandledWhileHiddenIsNotHandledAgainAtTheShow) {
+    QWidget window;
+    WindowFrame frame(&window);
+    std::vector<QSize> handled;
+    frame.setResizeHandler([&] { handled.push_back(window.size()); });
+    frame.Move(0, 0, 6000, 4500);
+    ASSERT_EQ(handled.size(), 1u);
+    window.show();
+    QCoreApplication::processEvents();
+    // Afterwards only a new size (the frame's, where the platform adds one) is handled.
+    EXPECT_EQ(std::adjacent_find(handled.begin(), handled.end()), handled.end());
 }
 
 TEST_F(WindowFrameTest, ShownWindowRunsTheHandlerOnItsResizeEvent) {

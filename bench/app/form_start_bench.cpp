@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's start on a 1366 × 768 screen: what runs before it is shown (the controls, the
+// first layout and the loading of activity 1), then that and what the event loop does next (the
+// first picture, and whatever waits for it).
+#include "../../tests/support/fixed_screen.h"
+#include "activities/notebook/builtin_notebook.h"
+#include "app/form1.h"
+#include "bench_application.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+void startWindow(benchmark::State& state, int eventRounds) {
+    const talvinor::bench_support::BenchApplication app;
+    const talvinor::testing_support::FixedScreen screen(1366 * 15, 768 * 15);
+    for (auto _ : state) {
+        auto form =
+            std::make_unique<talvinor::Form1>(talvinor::activities::cahierIntegre(), screen);
+        form->Form_Load();
+        for (int i = 0; i < eventRounds; ++i)
+            QCoreApplication::processEvents();
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FormStartBeforeShown(benchmark::State& state) {
+    startWindow(state, 0);
+}
+BENCHMARK(BM_FormStartBeforeShown)->Unit(benchmark::kMillisecond);
+
+void BM_FormStartWithEventRounds(benchmark::State& state) {
+    startWindow(state, 3);
+}
+BENCHMARK(BM_FormStartWithEventRounds)->Unit(benchmark::kMillisecond);
+
+} // namespace
