@@ -93,7 +93,8 @@ TEST_F(ActivityPdf, ThePageShowsTheInstructionThenTheProofOfTheSolvedDrawing) {
 }
 
 // The mark-up reads as on the screen: hats without "^", the parallel sign, the decimal comma
-// and the long equals sign; a quoted measure is the one the window shows.
+// and the long equals sign, which a reader copies as one "="; a quoted measure is the one the
+// window shows.
 struct MarkupCase {
     std::int16_t activity;
     const char* measure; // the figure value answered, when the activity quotes one
@@ -122,16 +123,17 @@ TEST_P(PdfMarkup, ReadsAsOnTheScreen) {
     for (const char16_t* shown : c.shown)
         EXPECT_TRUE(text.contains(QString::fromUtf16(shown))) << text.toStdString();
     EXPECT_FALSE(text.contains(u'^'));
+    EXPECT_FALSE(text.contains(u"=="_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"3.45"_qs));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Activities, PdfMarkup,
     ::testing::Values(
-        MarkupCase{15, nullptr, 0.0, {u"de l'angle xOy.", u"Donc PH == PK et le cercle"}},
+        MarkupCase{15, nullptr, 0.0, {u"de l'angle xOy.", u"Donc PH = PK et le cercle"}},
         MarkupCase{12, nullptr, 0.0, {u"Donc (d') // (d)"}},
-        MarkupCase{3, "xd", 3.45, {u"et que AB == 3,45 cm", u"Donc A'B' == 3,45 cm"}},
-        MarkupCase{10, "v1", 123.5, {u"et que BAC == 123,5", u"Donc EDF == 123,5"}}),
+        MarkupCase{3, "xd", 3.45, {u"et que AB = 3,45 cm", u"Donc A'B' = 3,45 cm"}},
+        MarkupCase{10, "v1", 123.5, {u"et que BAC = 123,5", u"Donc EDF = 123,5"}}),
     [](const ::testing::TestParamInfo<MarkupCase>& param) {
         return "activite" + std::to_string(param.param.activity);
     });
