@@ -95,9 +95,9 @@ std::optional<QString> ecritLaPage(ActivityFlow& flow, int numero, const QString
         return u"La page de l'activité %1 n'a pas pu être préparée"_qs.arg(numero) + pasEnregistre;
     const bool existait = info.exists();
     if (const auto echec = ecritEnEntier(chemin, *pdf)) {
-        QString texte = u"Le fichier «\u00A0%1\u00A0» "_qs.arg(
-                            cheminLisible(info.absoluteFilePath())) +
-                        *echec + pasEnregistre;
+        QString texte =
+            u"Le fichier «\u00A0%1\u00A0» "_qs.arg(cheminLisible(info.absoluteFilePath())) +
+            *echec + pasEnregistre;
         if (existait)
             texte += u" Le fichier qui portait déjà ce nom est resté tel qu'il était."_qs;
         return texte;
@@ -136,8 +136,8 @@ void exporte(ActivityFlow& flow, int numero) {
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QDir(dossier).exists())
         dossier = QDir::homePath();
-    DialogueDuPdf dialogue(fenetreDe(flow, numero),
-                           u"Exporter l'activité %1 en PDF"_qs.arg(numero), dossier);
+    DialogueDuPdf dialogue(fenetreDe(flow, numero), u"Exporter l'activité %1 en PDF"_qs.arg(numero),
+                           dossier);
     dialogue.selectFile(nomDuPdf(flow, numero));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return;

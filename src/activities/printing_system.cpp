@@ -38,8 +38,10 @@ std::optional<QString> refusDuSystemeDImpression(const QString& file) {
     if (statut < IPP_STATUS_REDIRECTION_OTHER_SITE)
         return std::nullopt;
     for (const Refus& r : refus) {
-        if (r.statut == statut)
-            return QString::fromUtf16(r.texte).arg(file);
+        if (r.statut != statut)
+            continue;
+        const QString texte = QString::fromUtf16(r.texte);
+        return texte.contains(u"%1"_qs) ? texte.arg(file) : texte;
     }
     return u"Le service d'impression n'a pas pris l'impression sur «\u00A0%1\u00A0»"_qs.arg(file);
 }

@@ -124,7 +124,8 @@ private:
 // Once renamed, the file's new name is made lasting too; a folder that cannot be flushed still
 // holds the file.
 void confirmeLeDossier(const QString& dossier) {
-    const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);

@@ -35,8 +35,8 @@ PainterSurface::PainterSurface(QPainter& painter, QPointF topLeft, float widthTw
 PainterSurface::PainterSurface(QPaintDevice& device, float widthTwips, float heightTwips,
                                const QString& fontName)
     : painter_(nullptr), device_(&device), width_(widthTwips), height_(heightTwips),
-      scale_(deviceDpi(device_) / twipsPerInch),
-      font_(platform::vbFont(fontName, startFontSize)), metrics_(font_, device_) {
+      scale_(deviceDpi(device_) / twipsPerInch), font_(platform::vbFont(fontName, startFontSize)),
+      metrics_(font_, device_) {
     applyFont(font_);
 }
 
@@ -84,10 +84,9 @@ void PainterSurface::drawCharacters(float x, float y, QStringView line, Draw dra
 }
 
 void PainterSurface::drawText(float x, float y, QStringView line) {
-    drawCharacters(x, y, line,
-                   [this](QPointF at, const QString& character) {
-                       painter_->drawText(at, character);
-                   });
+    drawCharacters(x, y, line, [this](QPointF at, const QString& character) {
+        painter_->drawText(at, character);
+    });
 }
 
 void PainterSurface::drawOutline(float x, float y, QStringView line) {

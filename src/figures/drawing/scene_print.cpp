@@ -22,8 +22,8 @@ void paintSceneInto(QPainter& painter, const QRectF& area, QSizeF size, const Sc
     painter.restore();
 }
 
-PageFraming framePage(const std::vector<ViewItem>& drawn, const ViewMapping& screen,
-                      QSizeF control, QSizeF area) {
+PageFraming framePage(const std::vector<ViewItem>& drawn, const ViewMapping& screen, QSizeF control,
+                      QSizeF area) {
     if (control.isEmpty() || area.isEmpty())
         return {control, screen};
     const QSizeF size(control.width(), control.width() * area.height() / area.width());
@@ -32,8 +32,8 @@ PageFraming framePage(const std::vector<ViewItem>& drawn, const ViewMapping& scr
     if (!drawn.empty()) {
         const ViewMapping fitted = fitView(drawn, size, viewMargin(size));
         centre = fitted.toPlane(QPointF(size.width(), size.height()) / 2.0);
-        scale = std::min(fitted.scale,
-                         screen.scale * std::max(1.0, size.height() / control.height()));
+        scale =
+            std::min(fitted.scale, screen.scale * std::max(1.0, size.height() / control.height()));
     }
     const ViewMapping view{scale, size.width() / 2.0 - scale * centre.x,
                            size.height() / 2.0 + scale * centre.y};

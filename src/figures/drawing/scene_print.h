@@ -29,7 +29,7 @@ struct PageFraming {
 // shape, with what is drawn (drawn, for that size) fitted into it. The drawing grows from the
 // screen's view at most as much as the area is taller than the control, so that a lone point
 // stays a point; with nothing drawn, the screen's scale and centre hold.
-PageFraming framePage(const std::vector<ViewItem>& drawn, const ViewMapping& screen,
-                      QSizeF control, QSizeF area);
+PageFraming framePage(const std::vector<ViewItem>& drawn, const ViewMapping& screen, QSizeF control,
+                      QSizeF area);
 
 } // namespace talvinor::figures
