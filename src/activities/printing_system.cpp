@@ -33,7 +33,7 @@ constexpr Refus refus[] = {
 
 } // namespace
 
-std::optional<QString> refusDuSystemeDImpression(const QString& file) {
+std::optional<QString> refusDuSystemeDImpression(const QString& imprimante) {
     const ipp_status_t statut = cupsLastError();
     if (statut < IPP_STATUS_REDIRECTION_OTHER_SITE)
         return std::nullopt;
@@ -41,9 +41,10 @@ std::optional<QString> refusDuSystemeDImpression(const QString& file) {
         if (r.statut != statut)
             continue;
         const QString texte = QString::fromUtf16(r.texte);
-        return texte.contains(u"%1"_qs) ? texte.arg(file) : texte;
+        return texte.contains(u"%1"_qs) ? texte.arg(imprimante) : texte;
     }
-    return u"Le service d'impression n'a pas pris l'impression sur «\u00A0%1\u00A0»"_qs.arg(file);
+    return u"Le service d'impression n'a pas pris l'impression sur «\u00A0%1\u00A0»"_qs.arg(
+        imprimante);
 }
 
 } // namespace talvinor::activities

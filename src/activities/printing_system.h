@@ -10,6 +10,6 @@ namespace talvinor::activities {
 // nothing when it did, else why not in French, as a sentence without its full stop. Qt sends a
 // page to the queue when its painter ends and does not look at the answer, so it is asked here,
 // right after.
-std::optional<QString> refusDuSystemeDImpression(const QString& file);
+std::optional<QString> refusDuSystemeDImpression(const QString& imprimante);
 
 } // namespace talvinor::activities

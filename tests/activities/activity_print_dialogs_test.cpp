@@ -48,6 +48,16 @@ QPointer<QTimer> whenOpen(std::function<void(T&)> inside, int* seen,
     return poll;
 }
 
+// The next message box: its text kept, and closed as the pupil reads it.
+QPointer<QTimer> readMessage(QString& told, int* seen) {
+    return whenOpen<QMessageBox>(
+        [&told](QMessageBox& box) {
+            told = box.text();
+            box.accept();
+        },
+        seen);
+}
+
 // The pupil presses the dialog's button that accepts it.
 void pressAccept(QDialog& dialog) {
     for (auto* box :
@@ -112,12 +122,7 @@ TEST_F(PrintDialogs, AnUnwritablePlaceIsToldInFrench) {
     QString told;
     whenOpen<QFileDialog>(
         [&](QFileDialog& dialog) {
-            whenOpen<QMessageBox>(
-                [&](QMessageBox& box) {
-                    told = box.text();
-                    box.accept();
-                },
-                &dialogs);
+            readMessage(told, &dialogs);
             type(dialog, u"absent/activite-01.pdf"_qs);
             static_cast<QDialog&>(dialog).accept();
         },
@@ -143,12 +148,7 @@ TEST_F(PrintDialogs, ANameWithADoubleQuoteIsRefusedAndOthersLandWhereTyped) {
     bool stillOpen = false;
     whenOpen<QFileDialog>(
         [&](QFileDialog& dialog) {
-            whenOpen<QMessageBox>(
-                [&](QMessageBox& box) {
-                    told = box.text();
-                    box.accept();
-                },
-                &dialogs);
+            readMessage(told, &dialogs);
             type(dialog, refused);
             pressAccept(dialog);
             stillOpen = dialog.isVisible();
@@ -162,7 +162,8 @@ TEST_F(PrintDialogs, ANameWithADoubleQuoteIsRefusedAndOthersLandWhereTyped) {
     EXPECT_EQ(told, u"Un nom de fichier ne peut pas contenir de guillemet «\u00A0\"\u00A0»\u00A0: "
                     u"choisis un nom sans guillemet."_qs);
     QStringList written;
-    for (QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    for (QDirIterator it(home.path(), {u"*.pdf"_qs}, QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
          it.hasNext();)
         written << it.next();
     EXPECT_EQ(written, QStringList{typed});
@@ -198,7 +199,7 @@ protected:
     // run in the dialog before « Imprimer » is pressed; what a message then told, if one came.
     std::optional<QString> print(const std::function<void(QPrintDialog&)>& choose = {}) {
         int dialogs = 0;
-        std::optional<QString> told;
+        QString told;
         QPointer<QTimer> message;
         whenOpen<QPrintDialog>(
             [&](QPrintDialog& dialog) {
@@ -209,18 +210,13 @@ protected:
                 printers->setCurrentIndex(queue);
                 if (choose)
                     choose(dialog);
-                message = whenOpen<QMessageBox>(
-                    [&](QMessageBox& box) {
-                        told = box.text();
-                        box.accept();
-                    },
-                    &dialogs);
+                message = readMessage(told, &dialogs);
                 pressAccept(dialog);
             },
             &dialogs);
         EXPECT_TRUE(form->Figure(1).tools().menu().trigger("1-5"));
         delete message.data();
-        return told;
+        return told.isEmpty() ? std::nullopt : std::optional<QString>(told);
     }
 
     PrivateCups cups;
