@@ -26,9 +26,10 @@ struct PageFraming {
 };
 
 // The layout that lets the figure take the area's room: as wide as the control and of the area's
-// shape, with what is drawn (drawn, for that size) fitted into it. The drawing grows from the
-// screen's view at most as much as the area is taller than the control, so that a lone point
-// stays a point; with nothing drawn, the screen's scale and centre hold.
+// shape, with the drawing as it stands (drawn, measured for the control) fitted into it. The
+// drawing grows from its size on the screen at most as much as the area is taller than the
+// control, so that a few close points are not blown up; with nothing drawn, the screen's scale and
+// centre hold.
 PageFraming framePage(const std::vector<ViewItem>& drawn, const ViewMapping& screen, QSizeF control,
                       QSizeF area);
 
