@@ -12,7 +12,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    libxcb1-dev libfontconfig-dev
+    libxcb1-dev libfontconfig-dev libcups2-dev
     groff-base
     qt6-translations-l10n fonts-comic-neue fonts-dejavu-core
 )
@@ -24,7 +24,7 @@ test_packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xdotool openbox x11-apps x11-utils imagemagick librsvg2-bin fonts-urw-base35
     lintian devscripts desktop-file-utils appstream man-db libxml2-utils
-    poppler-utils
+    poppler-utils cups printer-driver-cups-pdf
     at-spi2-core python3-pyatspi dbus
     orca speech-dispatcher espeak-ng
 )

@@ -23,8 +23,6 @@ constexpr platform::VbColor blanc = 0x00FFFFFFu;
 constexpr platform::VbColor bleuTexte = 0x00800000u;
 constexpr double tailleLaPlusGrande = 14.25;
 constexpr double tailleLaPlusPetite = 6.0;
-// Room kept under the figure for the proof, in lines of the panels' font.
-constexpr double lignesDeLaPreuve = 7.0;
 
 const QString soixanteSixA = QString(66, u'A');
 
@@ -51,6 +49,13 @@ void prepare(notation::PainterSurface& panneau, double taille) {
 // Where the text written last ends: one line under the pen, in the device's units.
 double basDuTexte(notation::Surface& surface, double echelle) {
     return (surface.CurrentY() + surface.TextHeight(QStringLiteral("|"))) * echelle;
+}
+
+void ecrisLaPreuve(notation::PainterSurface& panneau, double taille, const TextesResolus& preuve) {
+    prepare(panneau, taille);
+    ecritPreuve(preuve, panneau, [&panneau](const QString& piece, std::int16_t Reprise) {
+        notation::EcritRésumé(panneau, piece, Reprise);
+    });
 }
 
 } // namespace
@@ -100,21 +105,22 @@ void dessinePage(QPainter& painter, const QRectF& zone, const ContenuPage& conte
         y += basDuTexte(hypo, echelle) + 0.5 * ligne;
     }
 
-    const double proportion =
-        figure.height() > 0 ? static_cast<double>(figure.width()) / figure.height() : 1.5;
-    const double reserve = contenu.preuve ? lignesDeLaPreuve * ligne : 0.0;
-    const double hauteurFigure =
-        std::max(0.0, std::min(zone.width() / proportion, zone.bottom() - y - reserve));
+    // The proof is set once on a surface that only measures, so that the figure takes all the
+    // room it leaves.
+    double hauteurPreuve = 0.0;
+    if (contenu.preuve) {
+        notation::PainterSurface mesure(*painter.device(), largeur, reste(), comic);
+        ecrisLaPreuve(mesure, taille, *contenu.preuve);
+        hauteurPreuve = basDuTexte(mesure, echelle) + 0.5 * ligne;
+    }
+    const double hauteurFigure = std::max(0.0, zone.bottom() - y - hauteurPreuve);
     figure.paintFigure(painter, QRectF(zone.left(), y, zone.width(), hauteurFigure));
     y += hauteurFigure + 0.5 * ligne;
 
     if (!contenu.preuve)
         return;
     notation::PainterSurface donc(painter, QPointF(zone.left(), y), largeur, reste(), comic);
-    prepare(donc, taille);
-    ecritPreuve(*contenu.preuve, donc, [&donc](const QString& piece, std::int16_t Reprise) {
-        notation::EcritRésumé(donc, piece, Reprise);
-    });
+    ecrisLaPreuve(donc, taille, *contenu.preuve);
 }
 
 } // namespace talvinor::activities

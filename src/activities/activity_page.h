@@ -36,9 +36,10 @@ ContenuPage contenuPage(ActivityFlow& flow, int numero);
 QRectF zoneImprimable(const QPagedPaintDevice& device);
 
 // Lays the page out in the zone, top to bottom: the title, the instruction (or hypothesis) set
-// by the instruction typesetter, the figure drawn as vectors, and the proof set by the proof
-// writer, in the program's fonts. The panels are as wide as 66 letters "A", as on the screen,
-// so their lines break where the screen breaks them.
+// by the instruction typesetter, the figure drawn as vectors on the paper's white in all the room
+// the texts leave, and the proof set by the proof writer at the foot, in the program's fonts. The
+// panels are as wide as 66 letters "A", as on the screen, so their lines break where the screen
+// breaks them.
 void dessinePage(QPainter& painter, const QRectF& zone, const ContenuPage& contenu,
                  figures::FigureControl& figure);
 

@@ -4,10 +4,13 @@
 
 #include "activities/activity_flow.h"
 #include "activities/activity_page.h"
+#include "activities/pdf_file_dialog.h"
+#include "activities/printing_system.h"
+#include "activities/whole_file.h"
 #include "figures/figure_control.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -16,18 +19,17 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace talvinor::activities {
 
 namespace {
 
-const QMarginsF margesDeLaPage(15.0, 15.0, 15.0, 15.0);
+const QString pasEnregistre = u"\u00A0: le PDF n'a pas été enregistré."_qs;
 
-void metEnA4(QPagedPaintDevice& device) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     margesDeLaPage, QPageLayout::Millimeter));
+QPageLayout pageA4() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(15.0, 15.0, 15.0, 15.0), QPageLayout::Millimeter);
 }
 
 // Paints the page onto a printer or a PDF writer; false when the device could not be begun.
@@ -38,6 +40,27 @@ bool peintLaPage(ActivityFlow& flow, int numero, const ContenuPage& contenu,
         return false;
     dessinePage(painter, zoneImprimable(device), contenu, flow.fenetre().Figure(numero));
     return painter.end();
+}
+
+// The page as a whole PDF file in memory, so that nothing reaches the disk before all of it is
+// there; nothing when it could not be painted.
+std::optional<QByteArray> pdfDeLaPage(ActivityFlow& flow, int numero,
+                                      const QPageLayout& miseEnPage) {
+    QBuffer tampon;
+    if (!tampon.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    const ContenuPage contenu = contenuPage(flow, numero);
+    bool peinte = false;
+    {
+        QPdfWriter pdf(&tampon);
+        pdf.setPageLayout(miseEnPage);
+        pdf.setTitle(contenu.titre);
+        pdf.setCreator(u"Talvinor"_qs);
+        peinte = peintLaPage(flow, numero, contenu, pdf);
+    }
+    if (!peinte || tampon.data().isEmpty())
+        return std::nullopt;
+    return tampon.data();
 }
 
 QString cheminLisible(const QString& chemin) {
@@ -53,29 +76,68 @@ QWidget* fenetreDe(ActivityFlow& flow, int numero) {
     return flow.fenetre().Figure(numero).window();
 }
 
+std::optional<QString> ecritLaPage(ActivityFlow& flow, int numero, const QString& chemin,
+                                   const QPageLayout& miseEnPage) {
+    if (!estActivite(flow, numero))
+        return u"Il n'y a pas d'activité %1"_qs.arg(numero) + pasEnregistre;
+    if (chemin.trimmed().isEmpty())
+        return u"Aucun nom de fichier n'a été donné"_qs + pasEnregistre;
+    const QFileInfo info(chemin);
+    if (info.isDir())
+        return u"«\u00A0%1\u00A0» est un dossier, pas un fichier"_qs.arg(cheminLisible(chemin)) +
+               pasEnregistre;
+    if (!info.absoluteDir().exists())
+        return u"Le dossier «\u00A0%1\u00A0» n'existe pas"_qs.arg(
+                   cheminLisible(info.absolutePath())) +
+               pasEnregistre;
+    const std::optional<QByteArray> pdf = pdfDeLaPage(flow, numero, miseEnPage);
+    if (!pdf)
+        return u"La page de l'activité %1 n'a pas pu être préparée"_qs.arg(numero) + pasEnregistre;
+    const bool existait = info.exists();
+    if (const auto echec = ecritEnEntier(chemin, *pdf)) {
+        QString texte =
+            u"Le fichier «\u00A0%1\u00A0» "_qs.arg(cheminLisible(info.absoluteFilePath())) +
+            *echec + pasEnregistre;
+        if (existait)
+            texte += u" Le fichier qui portait déjà ce nom est resté tel qu'il était."_qs;
+        return texte;
+    }
+    return std::nullopt;
+}
+
 void imprime(ActivityFlow& flow, int numero) {
     QPrinter imprimante(QPrinter::HighResolution);
-    metEnA4(imprimante);
+    imprimante.setPageLayout(pageA4());
     imprimante.setDocName(QFileInfo(nomDuPdf(flow, numero)).completeBaseName());
     QPrintDialog dialogue(&imprimante, fenetreDe(flow, numero));
     dialogue.setWindowTitle(u"Imprimer l'activité %1"_qs.arg(numero));
     if (dialogue.exec() != QDialog::Accepted)
         return;
-    if (!peintLaPage(flow, numero, contenuPage(flow, numero), imprimante))
-        QMessageBox::warning(fenetreDe(flow, numero), u"Imprimer"_qs,
-                             u"L'impression n'a pas pu commencer\u00A0: vérifie l'imprimante "
-                             u"choisie et recommence."_qs);
+    const auto dis = [&](const QString& texte) {
+        QMessageBox::warning(fenetreDe(flow, numero), u"Imprimer"_qs, texte);
+    };
+    // Printed into a file, the page is written as an export writes it: whole or not at all.
+    if (!imprimante.outputFileName().isEmpty()) {
+        if (const auto erreur =
+                ecritLaPage(flow, numero, imprimante.outputFileName(), imprimante.pageLayout()))
+            dis(*erreur);
+        return;
+    }
+    if (!peintLaPage(flow, numero, contenuPage(flow, numero), imprimante)) {
+        dis(u"L'impression n'a pas pu commencer\u00A0: vérifie l'imprimante choisie et "
+            u"recommence."_qs);
+        return;
+    }
+    if (const auto refus = refusDuSystemeDImpression(imprimante.printerName()))
+        dis(*refus + u"\u00A0: rien n'a été imprimé."_qs);
 }
 
 void exporte(ActivityFlow& flow, int numero) {
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QDir(dossier).exists())
         dossier = QDir::homePath();
-    QFileDialog dialogue(fenetreDe(flow, numero), u"Exporter l'activité %1 en PDF"_qs.arg(numero),
-                         dossier, u"Documents PDF (*.pdf)"_qs);
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setFileMode(QFileDialog::AnyFile);
-    dialogue.setDefaultSuffix(u"pdf"_qs);
+    DialogueDuPdf dialogue(fenetreDe(flow, numero), u"Exporter l'activité %1 en PDF"_qs.arg(numero),
+                           dossier);
     dialogue.selectFile(nomDuPdf(flow, numero));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return;
@@ -102,44 +164,7 @@ QString nomDuPdf(ActivityFlow& flow, int numero) {
 }
 
 std::optional<QString> ecritPdf(ActivityFlow& flow, int numero, const QString& chemin) {
-    const QString rien = u"\u00A0: le PDF n'a pas été enregistré."_qs;
-    if (!estActivite(flow, numero))
-        return u"Il n'y a pas d'activité %1"_qs.arg(numero) + rien;
-    if (chemin.trimmed().isEmpty())
-        return u"Aucun nom de fichier n'a été donné"_qs + rien;
-    const QFileInfo info(chemin);
-    if (info.isDir())
-        return u"«\u00A0%1\u00A0» est un dossier, pas un fichier"_qs.arg(cheminLisible(chemin)) +
-               rien;
-    if (!info.absoluteDir().exists())
-        return u"Le dossier «\u00A0%1\u00A0» n'existe pas"_qs.arg(
-                   cheminLisible(info.absolutePath())) +
-               rien;
-    QSaveFile fichier(chemin);
-    const QString leFichier =
-        u"Le fichier «\u00A0%1\u00A0» "_qs.arg(cheminLisible(info.absoluteFilePath()));
-    if (!fichier.open(QIODevice::WriteOnly))
-        return leFichier +
-               u"ne peut pas être écrit (ce dossier n'accepte peut-être pas "
-               u"l'écriture)"_qs +
-               rien;
-    const ContenuPage contenu = contenuPage(flow, numero);
-    bool peinte = false;
-    {
-        QPdfWriter pdf(&fichier);
-        metEnA4(pdf);
-        pdf.setTitle(contenu.titre);
-        pdf.setCreator(u"Talvinor"_qs);
-        peinte = peintLaPage(flow, numero, contenu, pdf);
-    }
-    if (!peinte) {
-        fichier.cancelWriting();
-        return u"La page de l'activité %1 n'a pas pu être préparée"_qs.arg(numero) + rien;
-    }
-    if (!fichier.commit())
-        return leFichier + u"n'a pas pu être écrit en entier (le disque est peut-être plein)"_qs +
-               rien;
-    return std::nullopt;
+    return ecritLaPage(flow, numero, chemin, pageA4());
 }
 
 } // namespace talvinor::activities

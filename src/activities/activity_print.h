@@ -12,14 +12,15 @@ class ActivityFlow;
 
 // Answers the figure's menu: « Imprimer… » prints the activity's page on the printer chosen in
 // Qt's print dialog, « Exporter en PDF… » asks where to save it and writes the PDF there. What
-// goes wrong is told in a message; nothing is left half-written.
+// goes wrong is told in a message, a print that the printing system did not take too; nothing is
+// left half-written.
 void demandePage(ActivityFlow& flow, int numero, figures::PageOutput sortie);
 
 // The name proposed for the PDF of activity n: « activite-03.pdf ».
 QString nomDuPdf(ActivityFlow& flow, int numero);
 
-// Writes the page of activity n as a one-page A4 PDF at that path. On failure, the reason in
-// French, and the path is left as it was.
+// Writes the page of activity n as a one-page A4 PDF at that path, whole or not at all. On
+// failure, the reason in French, and the path is left as it was.
 std::optional<QString> ecritPdf(ActivityFlow& flow, int numero, const QString& chemin);
 
 } // namespace talvinor::activities

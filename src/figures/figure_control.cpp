@@ -174,7 +174,10 @@ void FigureControl::setPageRequest(PageRequest request) {
 }
 
 void FigureControl::paintFigure(QPainter& painter, const QRectF& area) {
-    paintSceneInto(painter, area, size(), scene(), metrics());
+    const PageFraming page =
+        framePage(drawnContent(figure_, metrics()), view(), size(), area.size());
+    const Scene laidOut = buildScene(drawItems(), page.view, page.size, metrics());
+    paintSceneInto(painter, area, page.size, laidOut, metrics(), Ground::Paper);
 }
 
 QRegion FigureControl::pendingChanges() {

@@ -91,8 +91,9 @@ public:
     // What the figure tells assistive technology; the window says which figure is current.
     FigureAccessibility& accessibility() { return *accessibility_; }
 
-    // Printing: who makes the page when the menu asks for it, and the figure as the pupil sees
-    // it painted into an area of any device as vectors.
+    // Printing: who makes the page when the menu asks for it, and the figure as it stands painted
+    // into an area of any device as vectors, on the paper's white, its drawing framed to take
+    // the area's room.
     void setPageRequest(PageRequest request);
     void paintFigure(QPainter& painter, const QRectF& area);
 

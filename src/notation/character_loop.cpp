@@ -70,14 +70,15 @@ void printParallelSign(Surface& panel) {
     panel.setCurrentX(panel.CurrentX() + b);
 }
 
-// Two copies of "=", the second d further right, with d of room on each side.
+// Two copies of "=", the second d further right, with d of room on each side. The second is only
+// a shape, so that the text a reader copies holds one "=".
 void printLongEquals(Surface& panel, float x) {
     const double d = 0.72 * blankWidth(panel);
     const double x1 = x + d;
     setPenX(panel, x1);
     panel.Print(QStringLiteral("="));
     setPenX(panel, x1 + d);
-    panel.Print(QStringLiteral("="));
+    panel.PrintOutline(QStringLiteral("="));
     setPenX(panel, panel.CurrentX() + d);
 }
 

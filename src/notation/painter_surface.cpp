@@ -7,6 +7,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <utility>
 
@@ -18,17 +19,24 @@ constexpr double twipsPerInch = 1440.0;
 constexpr double twipsPerDrawPixel = 15.0;
 constexpr double startFontSize = 12.0;
 
-double deviceDpi(const QPainter& painter) {
-    const QPaintDevice* device = painter.device();
+double deviceDpi(const QPaintDevice* device) {
     return device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
 }
 } // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, QPointF topLeft, float widthTwips,
                                float heightTwips, const QString& fontName)
-    : painter_(painter), topLeft_(topLeft), width_(widthTwips), height_(heightTwips),
-      scale_(deviceDpi(painter) / twipsPerInch), font_(platform::vbFont(fontName, startFontSize)),
-      metrics_(font_, painter.device()) {
+    : painter_(&painter), device_(painter.device()), topLeft_(topLeft), width_(widthTwips),
+      height_(heightTwips), scale_(deviceDpi(device_) / twipsPerInch),
+      font_(platform::vbFont(fontName, startFontSize)), metrics_(font_, device_) {
+    applyFont(font_);
+}
+
+PainterSurface::PainterSurface(QPaintDevice& device, float widthTwips, float heightTwips,
+                               const QString& fontName)
+    : painter_(nullptr), device_(&device), width_(widthTwips), height_(heightTwips),
+      scale_(deviceDpi(device_) / twipsPerInch), font_(platform::vbFont(fontName, startFontSize)),
+      metrics_(font_, device_) {
     applyFont(font_);
 }
 
@@ -42,7 +50,7 @@ void PainterSurface::setFontSize(double points) {
 
 void PainterSurface::applyFont(QFont font) {
     font_ = unshapedFont(std::move(font));
-    metrics_ = QFontMetricsF(font_, painter_.device());
+    metrics_ = QFontMetricsF(font_, device_);
 }
 
 float PainterSurface::lineWidth(QStringView line) const {
@@ -60,32 +68,53 @@ QPointF PainterSurface::toDevice(float x, float y) const {
     return topLeft_ + QPointF(x * scale_, y * scale_);
 }
 
-void PainterSurface::drawText(float x, float y, QStringView line) {
-    painter_.save();
-    painter_.setFont(font_);
-    painter_.setPen(platform::toQColor(foreColor_));
-    // Character by character, each where its measured width puts it.
+template <typename Draw>
+void PainterSurface::drawCharacters(float x, float y, QStringView line, Draw draw) {
+    if (!painter_)
+        return;
+    painter_->save();
+    painter_->setFont(font_);
+    painter_->setPen(platform::toQColor(foreColor_));
     QPointF at = toDevice(x, y) + QPointF(0.0, metrics_.ascent());
     for (const QChar character : line) {
-        painter_.drawText(at, QString(character));
+        draw(at, QString(character));
         at.rx() += metrics_.horizontalAdvance(character);
     }
-    painter_.restore();
+    painter_->restore();
+}
+
+void PainterSurface::drawText(float x, float y, QStringView line) {
+    drawCharacters(x, y, line, [this](QPointF at, const QString& character) {
+        painter_->drawText(at, character);
+    });
+}
+
+void PainterSurface::drawOutline(float x, float y, QStringView line) {
+    drawCharacters(x, y, line, [this](QPointF at, const QString& character) {
+        // A path takes the font's size at the device's resolution only from a font made for it.
+        QPainterPath outline;
+        outline.addText(at, QFont(font_, device_), character);
+        painter_->fillPath(outline, painter_->pen().color());
+    });
 }
 
 void PainterSurface::drawStroke(float x1, float y1, float x2, float y2, VbColor colour) {
-    painter_.save();
+    if (!painter_)
+        return;
+    painter_->save();
     QPen pen(platform::toQColor(colour));
     pen.setWidthF(drawWidth_ * twipsPerDrawPixel * scale_);
     pen.setCapStyle(Qt::RoundCap);
-    painter_.setPen(pen);
-    painter_.drawLine(toDevice(x1, y1), toDevice(x2, y2));
-    painter_.restore();
+    painter_->setPen(pen);
+    painter_->drawLine(toDevice(x1, y1), toDevice(x2, y2));
+    painter_->restore();
 }
 
 void PainterSurface::clearImage() {
-    painter_.fillRect(QRectF(topLeft_, QSizeF(width_ * scale_, height_ * scale_)),
-                      platform::toQColor(backColor_));
+    if (!painter_)
+        return;
+    painter_->fillRect(QRectF(topLeft_, QSizeF(width_ * scale_, height_ * scale_)),
+                       platform::toQColor(backColor_));
 }
 
 } // namespace talvinor::notation

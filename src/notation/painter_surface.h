@@ -9,6 +9,7 @@
 #include <QString>
 
 class QPainter;
+class QPaintDevice;
 
 namespace talvinor::notation {
 
@@ -21,6 +22,10 @@ class PainterSurface : public Surface {
 public:
     // The drawing area: its top-left corner in device units, its size in twips.
     PainterSurface(QPainter& painter, QPointF topLeft, float widthTwips, float heightTwips,
+                   const QString& fontName);
+    // An area that measures as one on that device does and draws nothing: where a text set on it
+    // ends tells how much room it takes before it is drawn.
+    PainterSurface(QPaintDevice& device, float widthTwips, float heightTwips,
                    const QString& fontName);
 
     bool AutoRedraw() const override { return autoRedraw_; }
@@ -44,14 +49,19 @@ protected:
     float lineWidth(QStringView line) const override;
     float lineHeight() const override;
     void drawText(float x, float y, QStringView line) override;
+    void drawOutline(float x, float y, QStringView line) override;
     void drawStroke(float x1, float y1, float x2, float y2, VbColor colour) override;
     void clearImage() override;
 
 private:
     QPointF toDevice(float x, float y) const;
     void applyFont(QFont font);
+    // Each character of the line where its measured width puts it, by one of the two ways.
+    template <typename Draw>
+    void drawCharacters(float x, float y, QStringView line, Draw draw);
 
-    QPainter& painter_;
+    QPainter* painter_; // none when it only measures
+    QPaintDevice* device_;
     QPointF topLeft_;
     float width_;
     float height_;

@@ -38,7 +38,8 @@ float Surface::TextHeight(const QString& text) const {
     return lines * lineHeight();
 }
 
-void Surface::Print(const QString& text) {
+template <typename Draw>
+void Surface::printLines(const QString& text, Draw draw) {
     bool first = true;
     for (const QStringView line : QStringView(text).tokenize(carriageReturn)) {
         if (!first)
@@ -46,9 +47,17 @@ void Surface::Print(const QString& text) {
         first = false;
         if (line.isEmpty())
             continue;
-        drawText(currentX_, currentY_, line);
+        draw(currentX_, currentY_, line);
         currentX_ += lineWidth(line);
     }
+}
+
+void Surface::Print(const QString& text) {
+    printLines(text, [this](float x, float y, QStringView line) { drawText(x, y, line); });
+}
+
+void Surface::PrintOutline(const QString& text) {
+    printLines(text, [this](float x, float y, QStringView line) { drawOutline(x, y, line); });
 }
 
 void Surface::NewLine() {

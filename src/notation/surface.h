@@ -57,6 +57,10 @@ public:
     // background as it is, and puts the pen just right of it on the same line. A CR in the text
     // starts a new line.
     void Print(const QString& text);
+    // Prints as Print does, but as the outline of its letters: on a device that keeps text (a
+    // PDF), what a reader selects or copies leaves it out. For a second copy printed over a
+    // first to make one wider sign.
+    void PrintOutline(const QString& text);
     // Pen to the left margin, one line of the current font lower.
     void NewLine();
 
@@ -81,12 +85,17 @@ protected:
     virtual float lineHeight() const = 0;
     // The marks: a line of text with its top-left corner at (x, y), a stroke, and the clearing.
     virtual void drawText(float x, float y, QStringView line) = 0;
+    // The same line as shapes only; a surface that keeps no text draws it as text.
+    virtual void drawOutline(float x, float y, QStringView line) { drawText(x, y, line); }
     virtual void drawStroke(float x1, float y1, float x2, float y2, VbColor colour) = 0;
     virtual void clearImage() = 0;
     // Called after the reading changed.
     virtual void readingChanged() {}
 
 private:
+    template <typename Draw>
+    void printLines(const QString& text, Draw draw);
+
     float currentX_ = 0.0f;
     float currentY_ = 0.0f;
     QString reading_;

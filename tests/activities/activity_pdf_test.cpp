@@ -1,20 +1,125 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The activity's page written as a PDF: one A4 page holding the title, the instruction or the
-// hypothesis and proof typeset as on the screen, and the figure drawn as vectors; a path that
-// cannot be written is refused in French and leaves nothing behind.
+// hypothesis and proof typeset as on the screen, and the figure drawn as vectors on white in the
+// room the texts leave; a path that cannot be written, or a disk that cannot take the whole file,
+// is told in French and leaves the folder as it was.
 #include "activities/activity_print.h"
 #include "activities/palette_colours.h"
+#include "figures/drawing/figure_palette.h"
 #include "form_fixture.h"
 #include "pdf_reading.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace talvinor::testing {
 namespace {
 
 using activities::ecritPdf;
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything a folder holds, hidden files included.
+QStringList contentsOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+QString refused(const QString& path, const QString& why, bool existed) {
+    return u"Le fichier «\u00A0%1\u00A0» n'a pas pu être écrit en entier (%2)\u00A0: le PDF n'a "
+           u"pas été enregistré."_qs.arg(path, why) +
+           (existed ? u" Le fichier qui portait déjà ce nom est resté tel qu'il était."_qs
+                    : QString());
+}
+
+// While it lives, a write that would take a file past the size given fails, as on a disk that
+// has no more room: the limit of the process, the signal it sends ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+// A disk of a few KiB: a tmpfs mounted on a folder, seen only by this thread and the programs it
+// starts (a mount namespace of its own).
+class SmallDisk {
+public:
+    SmallDisk() = default;
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (!mounted_.isEmpty())
+            umount2(mounted_.constData(), MNT_DETACH);
+    }
+
+    // Mounts it; when this system does not let a test mount one, why not.
+    std::optional<QString> mount(const QString& folder, int kib) {
+        const auto failed = [](const char* step) {
+            return QString::fromLatin1(step) + u": "_qs + QString::fromLocal8Bit(strerror(errno));
+        };
+        if (unshare(CLONE_NEWNS) != 0)
+            return failed("unshare");
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return failed("mount --make-rprivate /");
+        const QByteArray path = QFile::encodeName(folder);
+        const QByteArray options = "size=" + QByteArray::number(kib) + "k,mode=0755";
+        if (::mount("talvinor-test", path.constData(), "tmpfs", 0, options.constData()) != 0)
+            return failed("mount -t tmpfs");
+        mounted_ = path;
+        return std::nullopt;
+    }
+
+    qint64 free() const {
+        struct statvfs disk {};
+        if (statvfs(mounted_.constData(), &disk) != 0)
+            return -1;
+        return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
+    }
+
+    // A file that takes the room until only `left` bytes stay free.
+    bool fill(const QString& name, qint64 left) const {
+        const int fd = ::open(QFile::encodeName(QDir(QFile::decodeName(mounted_)).filePath(name)),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'x');
+        while (free() > left && ::write(fd, block.constData(), block.size()) == block.size()) {
+        }
+        ::close(fd);
+        return free() == left;
+    }
+
+private:
+    QByteArray mounted_;
+};
 
 class ActivityPdf : public FormTest {
 protected:
@@ -93,7 +198,8 @@ TEST_F(ActivityPdf, ThePageShowsTheInstructionThenTheProofOfTheSolvedDrawing) {
 }
 
 // The mark-up reads as on the screen: hats without "^", the parallel sign, the decimal comma
-// and the long equals sign; a quoted measure is the one the window shows.
+// and the long equals sign, which a reader copies as one "="; a quoted measure is the one the
+// window shows.
 struct MarkupCase {
     std::int16_t activity;
     const char* measure; // the figure value answered, when the activity quotes one
@@ -122,16 +228,17 @@ TEST_P(PdfMarkup, ReadsAsOnTheScreen) {
     for (const char16_t* shown : c.shown)
         EXPECT_TRUE(text.contains(QString::fromUtf16(shown))) << text.toStdString();
     EXPECT_FALSE(text.contains(u'^'));
+    EXPECT_FALSE(text.contains(u"=="_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"3.45"_qs));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Activities, PdfMarkup,
     ::testing::Values(
-        MarkupCase{15, nullptr, 0.0, {u"de l'angle xOy.", u"Donc PH == PK et le cercle"}},
+        MarkupCase{15, nullptr, 0.0, {u"de l'angle xOy.", u"Donc PH = PK et le cercle"}},
         MarkupCase{12, nullptr, 0.0, {u"Donc (d') // (d)"}},
-        MarkupCase{3, "xd", 3.45, {u"et que AB == 3,45 cm", u"Donc A'B' == 3,45 cm"}},
-        MarkupCase{10, "v1", 123.5, {u"et que BAC == 123,5", u"Donc EDF == 123,5"}}),
+        MarkupCase{3, "xd", 3.45, {u"et que AB = 3,45 cm", u"Donc A'B' = 3,45 cm"}},
+        MarkupCase{10, "v1", 123.5, {u"et que BAC = 123,5", u"Donc EDF = 123,5"}}),
     [](const ::testing::TestParamInfo<MarkupCase>& param) {
         return "activite" + std::to_string(param.param.activity);
     });
@@ -163,6 +270,97 @@ TEST_F(ActivityPdf, APathThatCannotBeWrittenIsRefusedAndLeavesNothing) {
     EXPECT_FALSE(QFileInfo::exists(u"/proc/activite-01.pdf"_qs));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_EQ(activities::nomDuPdf(form->flow(), 3), u"activite-03.pdf"_qs);
+}
+
+// A write that fails part way, as on a disk that has no more room: the old PDF stays as it was,
+// no new file is left, and the pupil is told; once the disk takes it, the page lands whole.
+TEST_F(ActivityPdf, AWriteThatFailsPartWayLeavesTheFolderAsItWas) {
+    const QString path = folder.filePath(u"activite-01.pdf"_qs);
+    write(1, u"activite-01.pdf"_qs);
+    const QByteArray before = bytesOf(path);
+    ASSERT_GT(before.size(), 8192);
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() / 2));
+        for (const bool existed : {true, false}) {
+            const QString target = existed ? path : folder.filePath(u"nouveau.pdf"_qs);
+            EXPECT_EQ(
+                ecritPdf(form->flow(), 3, target),
+                refused(target, u"ce disque n'accepte pas un fichier aussi grand"_qs, existed));
+        }
+    }
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(contentsOf(folder.path()), QStringList{u"activite-01.pdf"_qs});
+    EXPECT_TRUE(write(3, u"activite-01.pdf"_qs).startsWith(u"Activité 3"_qs));
+    EXPECT_EQ(contentsOf(folder.path()), QStringList{u"activite-01.pdf"_qs});
+}
+
+// The same on a real small disk: with 8 KiB free the PDF that was there stays whole; on a full
+// disk no file is left, not even an empty one.
+TEST_F(ActivityPdf, OnASmallDiskTheOldPdfStaysAndAFullDiskKeepsNothing) {
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    SmallDisk disk;
+    if (const auto why = disk.mount(mountPoint.path(), 512))
+        GTEST_SKIP() << "no tmpfs can be mounted here (" << why->toStdString()
+                     << "); the failing write is tested through a file size limit";
+    const QString path = mountPoint.filePath(u"activite-01.pdf"_qs);
+    ASSERT_FALSE(ecritPdf(form->flow(), 1, path));
+    const QByteArray before = bytesOf(path);
+    ASSERT_TRUE(disk.fill(u"rempli"_qs, 8192)) << disk.free();
+    EXPECT_EQ(ecritPdf(form->flow(), 3, path), refused(path, u"le disque est plein"_qs, true));
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_TRUE(PdfReading::text(path).startsWith(u"Activité 1"_qs));
+
+    ASSERT_TRUE(disk.fill(u"plein"_qs, 0)) << disk.free();
+    const QString fresh = mountPoint.filePath(u"nouveau.pdf"_qs);
+    EXPECT_EQ(ecritPdf(form->flow(), 3, fresh), refused(fresh, u"le disque est plein"_qs, false));
+    EXPECT_EQ(contentsOf(mountPoint.path()),
+              (QStringList{u"activite-01.pdf"_qs, u"plein"_qs, u"rempli"_qs}));
+}
+
+// The figure is printed on the paper's white: no ink of its light background, and ink on little
+// of the sheet.
+TEST_F(ActivityPdf, TheFigureIsPrintedOnWhite) {
+    operations->realFigures = true;
+    write(1, u"page.pdf"_qs);
+    const QImage page = PdfReading::page(folder.filePath(u"page.pdf"_qs), 40);
+    ASSERT_FALSE(page.isNull());
+    const QRgb cream = figures::backgroundColour().rgb();
+    int creamDots = 0;
+    int inkedDots = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb dot = page.pixel(x, y) | 0xFF000000u;
+            creamDots += dot == cream;
+            inkedDots += dot != 0xFFFFFFFFu;
+        }
+    }
+    EXPECT_EQ(creamDots, 0);
+    EXPECT_LT(inkedDots, page.width() * page.height() / 20);
+}
+
+// The figure takes all the room the texts leave, so the proof's last line stands at the foot of
+// the page's printable area (15 mm above the sheet's edge), whatever the length of the texts.
+TEST_F(ActivityPdf, TheProofStandsAtTheFootOfThePage) {
+    operations->values[u"xd"_qs] = 3.45;
+    for (const std::int16_t n : {std::int16_t{3}, std::int16_t{15}}) {
+        selectActivity(n);
+        clickTest();
+        ASSERT_EQ(form->LblNumAct(n - 1).BackColor(), activities::couleurResolu);
+        write(n, u"page.pdf"_qs);
+        const QImage page = PdfReading::page(folder.filePath(u"page.pdf"_qs), 72);
+        ASSERT_EQ(page.height(), 842);
+        int lowest = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if ((page.pixel(x, y) | 0xFF000000u) != 0xFFFFFFFFu)
+                    lowest = y;
+            }
+        }
+        const int foot = 842 - 43; // 15 mm in points
+        EXPECT_LE(lowest, foot) << "activité " << n;
+        EXPECT_GT(lowest, foot - 14) << "activité " << n;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,21 +12,35 @@
 
 namespace talvinor::testing {
 
-// Reading back a PDF the program wrote: its text and page size through poppler's tools, and the
-// operators of its content streams.
+// Reading back a PDF the program wrote: its text, page size and picture through poppler's tools,
+// and the operators of its content streams.
 struct PdfReading {
     // Whether poppler's tools are installed (the set-up installs them).
     static bool available() {
         return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-               !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+               !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+               !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
     }
 
-    static QString run(const QString& tool, const QStringList& arguments) {
+    static QByteArray output(const QString& tool, const QStringList& arguments) {
         QProcess process;
         process.start(tool, arguments);
         if (!process.waitForFinished(20000) || process.exitCode() != 0)
-            return QString();
-        return QString::fromUtf8(process.readAllStandardOutput());
+            return QByteArray();
+        return process.readAllStandardOutput();
+    }
+
+    static QString run(const QString& tool, const QStringList& arguments) {
+        return QString::fromUtf8(output(tool, arguments));
+    }
+
+    // The first page as poppler paints it, at that resolution.
+    static QImage page(const QString& path, int dpi) {
+        return QImage::fromData(
+            output(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), path}),
+            "PNG");
     }
 
     // The text as a reader sees it, every run of blanks (no-break ones too) made one blank.

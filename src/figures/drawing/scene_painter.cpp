@@ -79,7 +79,7 @@ void paintHighlight(QPainter& painter, const Highlight& h, const SceneMetrics& m
 
 void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneMetrics& metrics,
                 const std::vector<Highlight>& highlights, LabelSprites* sprites,
-                const QRegion* exposed, StrokePieceCache* strokes) {
+                const QRegion* exposed, StrokePieceCache* strokes, Ground ground) {
     const auto reaches = [exposed](const QRectF& footprint) {
         return !exposed || exposed->intersects(footprint.toAlignedRect());
     };
@@ -87,7 +87,8 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
     // One pixel beyond each edge, without antialiasing: at a fractional scale the last row and
     // column of device pixels are only partly inside the control, and must still be covered
     // whole, or what lies under the control shows through them.
-    painter.fillRect(QRectF(QPointF(-1, -1), size + QSizeF(2, 2)), backgroundColour());
+    if (ground == Ground::Figure)
+        painter.fillRect(QRectF(QPointF(-1, -1), size + QSizeF(2, 2)), backgroundColour());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 

@@ -15,14 +15,18 @@ namespace talvinor::figures {
 class LabelSprites;
 class StrokePieceCache;
 
-// Paints the background, then the scene, then the highlight, antialiased. With sprites, the
-// labels are copied from there with a rim of background around their letters. With exposed (a
-// repaint of the screen), what cannot reach it is left out: the painter is clipped to it, and
-// strokes are filled as outlines in pieces; without (a page, a copied image), they are stroked.
-// With strokes, the outlines of the strokes that stay the same are kept from one repaint to the
-// next.
+// What a scene is painted on: the figure's own light background, or the paper as it is.
+enum class Ground { Figure, Paper };
+
+// Paints the background (none on paper), then the scene, then the highlight, antialiased. With
+// sprites, the labels are copied from there with a rim of background around their letters. With
+// exposed (a repaint of the screen), what cannot reach it is left out: the painter is clipped to
+// it, and strokes are filled as outlines in pieces; without (a page, a copied image), they are
+// stroked. With strokes, the outlines of the strokes that stay the same are kept from one repaint
+// to the next.
 void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneMetrics& metrics,
                 const std::vector<Highlight>& highlights, LabelSprites* sprites = nullptr,
-                const QRegion* exposed = nullptr, StrokePieceCache* strokes = nullptr);
+                const QRegion* exposed = nullptr, StrokePieceCache* strokes = nullptr,
+                Ground ground = Ground::Figure);
 
 } // namespace talvinor::figures

@@ -100,6 +100,12 @@ std::vector<Vec2> samplesOf(const Rect& r) {
 
 } // namespace
 
+std::vector<ViewItem> drawnContent(const geometry::Figure& figure, const SceneMetrics& metrics) {
+    Collector collector;
+    collector.addState(figure.drawItems(), metrics);
+    return collector.items();
+}
+
 double viewMargin(QSizeF size) {
     return std::max(4.0, 0.02 * std::min(size.width(), size.height()));
 }

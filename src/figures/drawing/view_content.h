@@ -17,6 +17,9 @@ namespace talvinor::figures {
 std::vector<ViewItem> viewContent(const geometry::Figure& figure, QSizeF size,
                                   const SceneMetrics& metrics);
 
+// What the figure draws as it stands, and nothing more: its marks, labels and bounded shapes.
+std::vector<ViewItem> drawnContent(const geometry::Figure& figure, const SceneMetrics& metrics);
+
 // The margin kept between the content and the control's edges.
 double viewMargin(QSizeF size);
 
