@@ -99,6 +99,10 @@ void Form1::buildControls() {
         figure->setAffecter_textedelafigure(false);
         figure->setNumero_provisoire_pour_imprimer(QString::number(n).rightJustified(2, u'0'));
         figure->setVersion(QStringLiteral("1.3.3"));
+        QStringList completion;
+        for (const activities::EnvoiDeCompletion& envoi : flow_.activite(n).completion)
+            completion.append(QString::fromStdString(envoi.lignes));
+        figure->setLinesToCome(completion);
         figure->setTextedelafigure(QString::fromStdString(flow_.activite(n).figure));
         figure->setVisible(n == 1);
         figure->setPageRequest(
