@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "figures/tools/box_text.h"
+
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace talvinor::figures {
 
@@ -22,12 +26,23 @@ public:
     // an empty text when there is no box.
     QString boxText() const;
     QRectF boxPlace();
+    // The lines the box's text is broken into, in the control's pixels, as they are drawn.
+    std::vector<BoxText::Line> boxLines();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct LaidOutBox {
+        BoxText text;
+        QRectF place;
+        double padding;
+    };
+    // The box's text broken into lines for the room the figure leaves it, and the box around
+    // them; nothing when there is no box.
+    std::optional<LaidOutBox> layOutBox();
+
     ToolRunner& runner_;
 };
 
