@@ -99,8 +99,6 @@ std::optional<StraightPart> straightPart(const DrawItem& item) {
 // Items merged by what they show, so that many sampled states stay a short list.
 class Collector {
 public:
-    explicit Collector(const SceneMetrics& metrics) : metrics_(metrics) {}
-
     void add(const std::string& key, const Rect& anchors, const QRectF& box) {
         auto [it, fresh] = items_.try_emplace(key, ViewItem{anchors, box});
         if (!fresh) {
@@ -109,22 +107,21 @@ public:
         }
     }
 
-    void addState(const std::vector<DrawItem>& items) {
-        const QRectF stroke = square(metrics_.lineWidth);
+    void addState(const std::vector<DrawItem>& items, const SceneMetrics& metrics) {
         for (const DrawItem& item : items) {
             if (!item.defined || item.style.hidden)
                 continue;
+            const QRectF stroke = square(metrics.lineWidth);
             switch (item.kind) {
             case ObjectKind::Point: {
                 if (item.style.mark != geometry::PointMark::None)
-                    add(item.name + "\x01mark", around(item.p1), square(metrics_.thickRadius));
-                if (const LabelText* label = labels_.of(item, metrics_.font))
+                    add(item.name + "\x01mark", around(item.p1), square(metrics.thickRadius));
+                if (const LabelText* label = labels_.of(item, metrics.font))
                     add(item.name + "\x01label", around(item.p1),
-                        labelBoxAround(*label, item.style, metrics_));
+                        labelBoxAround(*label, item.style, metrics));
                 break;
             }
             case ObjectKind::Segment:
-            case ObjectKind::Frame:
                 add(item.name, united(around(item.p1), around(item.p2)), stroke);
                 break;
             case ObjectKind::Circle:
@@ -138,8 +135,13 @@ public:
                 for (const Vec2& v : item.vertices)
                     add(item.name, around(v), stroke);
                 break;
+            case ObjectKind::Frame:
+                add(item.name, united(around(item.p1), around(item.p2)), stroke);
+                break;
             case ObjectKind::Line:
             case ObjectKind::Ray:
+                // Lines and rays run to the edge of the view or of their frame: they ask for
+                // room only when they would pass beside everything else (see reachingLines).
                 if (auto part = straightPart(item))
                     straight_.push_back(std::move(*part));
                 break;
@@ -149,18 +151,23 @@ public:
         }
     }
 
-    // The items gathered; each line or ray that misses the rectangle holding all the rest
-    // reaches into it by a pointer's reach.
+    // The marks, labels and bounded shapes gathered.
     std::vector<ViewItem> items() const {
         std::vector<ViewItem> out;
-        out.reserve(items_.size() + straight_.size());
-        std::optional<Rect> rest;
-        for (const auto& [key, item] : items_) {
+        out.reserve(items_.size());
+        for (const auto& [key, item] : items_)
             out.push_back(item);
+        return out;
+    }
+
+    // For each line or ray of the states gathered that misses the rectangle holding all the
+    // rest, its place nearest to that rectangle, to be shown with reach pixels around it.
+    std::vector<ViewItem> reachingLines(double reach) const {
+        std::optional<Rect> rest;
+        for (const auto& [key, item] : items_)
             rest = rest ? united(*rest, item.anchors) : item.anchors;
-        }
         if (!rest)
-            return out;
+            return {};
         std::map<std::string, Rect> nearest;
         for (const StraightPart& part : straight_) {
             if (const auto at = part.nearestOutside(*rest)) {
@@ -169,13 +176,13 @@ public:
                     it->second = united(it->second, around(*at));
             }
         }
+        std::vector<ViewItem> out;
         for (const auto& [key, anchors] : nearest)
-            out.push_back({anchors, square(metrics_.pickRadius)});
+            out.push_back({anchors, square(reach)});
         return out;
     }
 
 private:
-    const SceneMetrics& metrics_;
     LabelLayouts labels_;
     std::map<std::string, ViewItem> items_;
     std::vector<StraightPart> straight_;
@@ -217,14 +224,15 @@ bool samePlace(Vec2 a, Vec2 b, const Rect& reach) {
 // of its samples, in the state the points before it left (the reach of a point on a circle
 // follows the circle's centre).
 void addStates(Collector& collector, const geometry::Figure& figure,
-               const std::vector<std::string>& points, std::size_t index) {
+               const std::vector<std::string>& points, std::size_t index,
+               const SceneMetrics& metrics) {
     if (index == points.size()) {
-        collector.addState(figure.drawItems());
+        collector.addState(figure.drawItems(), metrics);
         return;
     }
     const auto point = figure.freePoint(points[index]);
     if (!point || !point->movable || !point->defined) {
-        addStates(collector, figure, points, index + 1);
+        addStates(collector, figure, points, index + 1, metrics);
         return;
     }
     const bool onSegment = point->constraint == geometry::FreeConstraint::Segment;
@@ -241,10 +249,10 @@ void addStates(Collector& collector, const geometry::Figure& figure,
                         [&](Vec2 other) { return samePlace(at, other, point->reach); }))
             continue;
         landed.push_back(at);
-        addStates(collector, trial, points, index + 1);
+        addStates(collector, trial, points, index + 1, metrics);
     }
     if (landed.empty())
-        addStates(collector, figure, points, index + 1);
+        addStates(collector, figure, points, index + 1, metrics);
 }
 
 } // namespace
@@ -255,7 +263,7 @@ double viewMargin(QSizeF size) {
 
 std::vector<ViewItem> viewContent(std::span<const geometry::Figure> figures, QSizeF size,
                                   const SceneMetrics& metrics) {
-    Collector collector(metrics);
+    Collector collector;
     if (figures.empty())
         return {};
     const geometry::ViewSettings roxy = figures.front().view();
@@ -273,10 +281,13 @@ std::vector<ViewItem> viewContent(std::span<const geometry::Figure> figures, QSi
             if (point.movable)
                 movable.push_back(point.name);
         }
-        collector.addState(figure.drawItems());
-        addStates(collector, figure, movable, 0);
+        collector.addState(figure.drawItems(), metrics);
+        addStates(collector, figure, movable, 0, metrics);
     }
-    return collector.items();
+    std::vector<ViewItem> content = collector.items();
+    for (ViewItem& line : collector.reachingLines(metrics.pickRadius))
+        content.push_back(line);
+    return content;
 }
 
 } // namespace talvinor::figures
