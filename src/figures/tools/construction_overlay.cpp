@@ -47,22 +47,11 @@ QString ConstructionOverlay::boxText() const {
 }
 
 QRectF ConstructionOverlay::boxPlace() {
-    const auto box = layOutBox();
+    const auto box = requestBox();
     return box ? box->place : QRectF();
 }
 
-std::vector<BoxText::Line> ConstructionOverlay::boxLines() {
-    const auto box = layOutBox();
-    if (!box)
-        return {};
-    std::vector<BoxText::Line> lines = box->text.lines();
-    const QPointF start = box->place.topLeft() + QPointF(box->padding, box->padding);
-    for (BoxText::Line& line : lines)
-        line.rect.translate(start);
-    return lines;
-}
-
-std::optional<ConstructionOverlay::LaidOutBox> ConstructionOverlay::layOutBox() {
+std::optional<ConstructionOverlay::RequestBox> ConstructionOverlay::requestBox() {
     const QString text = boxText();
     if (text.isEmpty())
         return std::nullopt;
@@ -102,7 +91,7 @@ std::optional<ConstructionOverlay::LaidOutBox> ConstructionOverlay::layOutBox() 
         if (button->isVisible())
             keep.push_back(QRectF(button->geometry()));
     const QRectF place = hintPlace(size(), box, pad, keep, outlines);
-    return LaidOutBox{std::move(lines), place, pad};
+    return RequestBox{std::move(lines), place, pad};
 }
 
 void ConstructionOverlay::paintEvent(QPaintEvent*) {
@@ -145,7 +134,7 @@ void ConstructionOverlay::paintEvent(QPaintEvent*) {
         }
     }
 
-    const auto box = layOutBox();
+    const auto box = requestBox();
     if (!box)
         return;
     const double pad = box->padding;

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
-#include <vector>
 
 namespace talvinor::figures {
 
@@ -26,23 +25,21 @@ public:
     // an empty text when there is no box.
     QString boxText() const;
     QRectF boxPlace();
-    // The lines the box's text is broken into, in the control's pixels, as they are drawn.
-    std::vector<BoxText::Line> boxLines();
+
+    // The box as it is painted: its text broken into lines for the room the figure leaves it,
+    // the box around them, and the padding between the two; nothing when there is no box.
+    struct RequestBox {
+        BoxText text;
+        QRectF place;
+        double padding;
+    };
+    std::optional<RequestBox> requestBox();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct LaidOutBox {
-        BoxText text;
-        QRectF place;
-        double padding;
-    };
-    // The box's text broken into lines for the room the figure leaves it, and the box around
-    // them; nothing when there is no box.
-    std::optional<LaidOutBox> layOutBox();
-
     ToolRunner& runner_;
 };
 

@@ -192,12 +192,15 @@ TEST(HintBoxText, IsReadWholeAtEverySize) {
         ASSERT_TRUE(overlay);
         const QString text = overlay->boxText();
         ASSERT_TRUE(text.endsWith(u"(Échap pour annuler)"_qs)) << text.toStdString();
-        const QRectF box = overlay->boxPlace();
-        EXPECT_TRUE(QRectF(bench.control->rect()).contains(box)) << height;
+        const auto box = overlay->requestBox();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(QRectF(bench.control->rect()).contains(box->place)) << height;
+        const QRectF inside =
+            box->place.adjusted(box->padding, box->padding, -box->padding, -box->padding);
         QString read;
-        for (const BoxText::Line& line : overlay->boxLines()) {
+        for (const BoxText::Line& line : box->text.lines()) {
             read += line.text;
-            EXPECT_TRUE(box.contains(line.rect))
+            EXPECT_TRUE(inside.contains(line.rect.translated(inside.topLeft())))
                 << height << " « " << line.text.toStdString() << " »";
         }
         EXPECT_EQ(read, text) << height;
