@@ -2,8 +2,10 @@
 // The framing each activity's figure takes at load, tried over random positions of its points:
 // with the construction it asks for built and then its completion sent, everything the figure
 // draws lies inside the view that was framed before any of it happened.
+#include "activity_doings.h"
 #include "figures/drawing/plane_clip.h"
 #include "figures/drawing/scene.h"
+#include "figures/tools/construction_picker.h"
 #include "figures/tools/menu_tree.h"
 #include "figures/tools/tool_table.h"
 #include "form_fixture.h"
@@ -19,28 +21,6 @@
 
 namespace talvinor::testing {
 namespace {
-
-// One construction as the figure's tool writes it: its chain, the objects taken, the name typed.
-struct Built {
-    const char* chain;
-    figures::Picks picks;
-    const char* name;
-};
-
-const Built axialA{"2-1-9-2", {"A", "d"}, "A'"};
-const Built axialB{"2-1-9-2", {"B", "d"}, "B'"};
-const Built axialC{"2-1-9-2", {"C", "d"}, "C'"};
-const Built centralA{"2-1-9-3", {"A", "O"}, "A'"};
-const Built centralB{"2-1-9-3", {"B", "O"}, "B'"};
-const Built centralC{"2-1-9-3", {"C", "O"}, "C'"};
-const Built segmentAB{"2-2-3-1", {"A'", "B'"}, ""};
-
-// What the pupil builds in each activity.
-const std::map<int, std::vector<Built>> constructions = {
-    {3, {axialA, axialB, segmentAB}},       {4, {axialA, axialB, axialC}},
-    {7, {centralA, centralB, segmentAB}},   {8, {centralA, centralB, centralC}},
-    {12, {{"2-2-1-6", {"d", "sO"}, "d'"}}}, {14, {{"2-2-1-3", {"[OM]", "M"}, "d"}}},
-};
 
 constexpr int positions = 400;
 
@@ -58,11 +38,20 @@ void moveAtRandom(geometry::Figure& figure, std::mt19937& random) {
     }
 }
 
-void build(geometry::Figure& figure, const Built& built) {
-    const figures::MenuEntry* entry = figures::menuEntry(built.chain);
-    ASSERT_TRUE(entry && entry->tool) << built.chain;
-    const std::string lines = figures::toolLines(*entry->tool, built.picks, built.name);
-    ASSERT_FALSE(lines.empty()) << built.chain;
+// The construction as the tool writes it from the objects clicked, a step that chooses a
+// transformation taking the first the figure offers, as the pupil of the window's tests does.
+void build(geometry::Figure& figure, const ToolStep& step) {
+    const figures::MenuEntry* entry = figures::menuEntry(step.chain);
+    ASSERT_TRUE(entry && entry->tool) << step.chain;
+    figures::Picks picks = step.clicks;
+    for (std::size_t i = picks.size(); i < entry->tool->steps.size(); ++i) {
+        ASSERT_EQ(entry->tool->steps[i].kind, figures::PickKind::Transformation) << step.chain;
+        const auto choices = figures::transformationChoices(figure);
+        ASSERT_FALSE(choices.empty()) << step.chain;
+        picks.push_back(choices.front().name);
+    }
+    const std::string lines = figures::toolLines(*entry->tool, picks, step.name);
+    ASSERT_FALSE(lines.empty()) << step.chain;
     const auto refused = figure.add(lines);
     ASSERT_FALSE(refused) << lines << ": " << refused->text();
 }
@@ -172,16 +161,13 @@ TEST_P(Framing, EverythingTheActivityCanShowStaysInTheViewFramedAtLoad) {
     const QSizeF size(f.size());
     const figures::SceneMetrics metrics = figures::SceneMetrics::forHeight(size.height());
     const activities::Activite& a = form->flow().activite(n);
-    const auto built = constructions.find(n);
     std::mt19937 random(1900u + static_cast<unsigned>(n));
     Tally tally;
     for (int i = 0; i < positions; ++i) {
         geometry::Figure figure = f.modeHost().figure();
         moveAtRandom(figure, random);
-        if (built != constructions.end()) {
-            for (const Built& b : built->second)
-                ASSERT_NO_FATAL_FAILURE(build(figure, b));
-        }
+        for (const ToolStep& step : doings[n - 1].constructions)
+            ASSERT_NO_FATAL_FAILURE(build(figure, step));
         tally.note(outside(figure, view, size, metrics), "built");
         ASSERT_NO_FATAL_FAILURE(complete(figure, a));
         tally.note(outside(figure, view, size, metrics), "completed");
