@@ -185,6 +185,10 @@ void Form1::readFigure(int n) {
     if (i >= figureRead_.size() || figureRead_[i])
         return;
     figureRead_[i] = true;
+    QStringList completion;
+    for (const activities::EnvoiDeCompletion& envoi : flow_.activite(n).completion)
+        completion.append(QString::fromStdString(envoi.lignes));
+    figureControl(n).setLinesToCome(completion);
     figureControl(n).setTextedelafigure(QString::fromStdString(flow_.activite(n).figure));
 }
 

@@ -10,6 +10,7 @@
 #include "figures/interaction/normal_mode.h"
 #include "figures/interaction/point_picker.h"
 #include "figures/interaction/pointer_translator.h"
+#include "figures/tools/buildable_objects.h"
 #include "figures/tools/construction_tools.h"
 #include "platform/focus_ring.h"
 
@@ -58,6 +59,11 @@ void FigureControl::setTextedelafigure(const QString& text) {
     loaded_.reset();
     recharger_texte(text);
     history_.newFigure();
+}
+
+void FigureControl::setLinesToCome(const QStringList& sends) {
+    linesToCome_ = sends;
+    refit_ = true;
 }
 
 void FigureControl::ajouter_texte(const QString& lines) {
@@ -114,6 +120,7 @@ void FigureControl::textChanged() {
     if (selected_ && held_.holds(*selected_))
         selected_.reset();
     itemsStale_ = true;
+    raisedStale_ = true;
     sceneStale_ = true;
     // Lines sent and reloads (the live statements' timer reloads every 400 ms) never move a
     // locked framing, and keep any other while it still shows everything, never changing it
@@ -135,6 +142,14 @@ const std::vector<geometry::DrawItem>& FigureControl::drawItems() {
     return items_;
 }
 
+const std::set<std::string>& FigureControl::raisedMarks() {
+    if (raisedStale_) {
+        raised_ = movableMarks(figure_);
+        raisedStale_ = false;
+    }
+    return raised_;
+}
+
 const SceneMetrics& FigureControl::metrics() {
     if (metricsHeight_ != height()) {
         metrics_ = SceneMetrics::forHeight(height());
@@ -146,7 +161,7 @@ const SceneMetrics& FigureControl::metrics() {
 const ViewMapping& FigureControl::view() {
     if ((viewStale_ || refit_) && !isDragging()) {
         const QSizeF area = size();
-        const std::vector<ViewItem> content = viewContent(figure_, area, metrics());
+        const std::vector<ViewItem> content = viewContent(framedFigures(), area, metrics());
         ViewMapping framed = view_;
         if (refit_ || !showsAll(view_, content, area, viewMargin(area)))
             framed = fitView(content, area, viewMargin(area));
@@ -164,6 +179,18 @@ const ViewMapping& FigureControl::view() {
     return view_;
 }
 
+std::vector<geometry::Figure> FigureControl::framedFigures() const {
+    std::vector<geometry::Figure> framed{withBuildableObjects(figure_, pupil_.names())};
+    if (!linesToCome_.isEmpty()) {
+        geometry::Figure later = framed.front();
+        // A send that cannot apply, in this state, changes nothing.
+        for (const QString& send : linesToCome_)
+            later.add(toEngine(send));
+        framed.push_back(std::move(later));
+    }
+    return framed;
+}
+
 const Scene& FigureControl::scene() {
     redrawChanges();
     return *scene_;
@@ -176,14 +203,15 @@ void FigureControl::setPageRequest(PageRequest request) {
 void FigureControl::paintFigure(QPainter& painter, const QRectF& area) {
     const PageFraming page =
         framePage(drawnContent(figure_, metrics()), view(), size(), area.size());
-    const Scene laidOut = buildScene(drawItems(), page.view, page.size, metrics());
+    const Scene laidOut =
+        buildScene(drawItems(), page.view, page.size, metrics(), nullptr, raisedMarks());
     paintSceneInto(painter, area, page.size, laidOut, metrics(), Ground::Paper);
 }
 
 QRegion FigureControl::pendingChanges() {
     const ViewMapping& mapping = view();
     if (!scene_) {
-        scene_ = buildScene(drawItems(), mapping, size(), metrics(), &layouts_);
+        scene_ = buildScene(drawItems(), mapping, size(), metrics(), &layouts_, raisedMarks());
         sceneStale_ = false;
         shownHighlights_ = highlights();
         return QRegion(rect());
@@ -196,7 +224,7 @@ QRegion FigureControl::pendingChanges() {
         shownHighlights_ = std::move(lit);
         return changed;
     }
-    Scene laidOut = buildScene(drawItems(), mapping, size(), metrics(), &layouts_);
+    Scene laidOut = buildScene(drawItems(), mapping, size(), metrics(), &layouts_, raisedMarks());
     const QRegion changed = changedRegion(*scene_, shownHighlights_, laidOut, lit, metrics());
     scene_ = std::move(laidOut);
     sceneStale_ = false;

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     void setNumero_provisoire_pour_imprimer(const QString& value) { numero_ = value; }
     QString version() const { return version_; }
     void setVersion(const QString& value) { version_ = value; }
+    // The lines the window may send later, send by send (a completion once the drawing is
+    // right): the framing made at load shows what they would reveal too.
+    void setLinesToCome(const QStringList& sends);
 
     // The five operations.
     void ajouter_texte(const QString& lines);
@@ -116,6 +120,7 @@ private:
     const std::vector<geometry::DrawItem>& drawItems() override;
     const ViewMapping& viewMapping() override { return view(); }
     const SceneMetrics& sceneMetrics() override { return metrics(); }
+    const std::set<std::string>& raisedMarks() override;
     void enterMode(std::unique_ptr<InteractionMode> mode) override;
     void showPointer(std::optional<Qt::CursorShape> shape) override;
     std::optional<std::string> selectedPoint() const override { return selected_; }
@@ -126,6 +131,9 @@ private:
     void movesEnd(bool givenBack) override;
 
     void textChanged(); // after the engine's text was changed from outside
+    // What the framing must show: the figure with what the pupil's tools can build, and the same
+    // with the lines to come sent as well.
+    std::vector<geometry::Figure> framedFigures() const;
     // Brings the scene and the highlights up to date; returns the pixels that now differ from
     // what was last handed to the screen.
     QRegion pendingChanges();
@@ -157,6 +165,8 @@ private:
 
     std::vector<geometry::DrawItem> items_;
     bool itemsStale_ = true;
+    std::set<std::string> raised_;
+    bool raisedStale_ = true; // the text changed: which points the pupil moves may have too
     ViewMapping view_;
     bool viewStale_ = true; // the figure changed: the framing must still show everything
     bool refit_ = true;     // the size or the whole figure changed: frame it afresh
@@ -181,6 +191,7 @@ private:
         QStringList diagnostics;
     };
     std::optional<Loaded> loaded_;
+    QStringList linesToCome_;
     QStringList diagnostics_;
     bool affecter_ = false;
     QString numero_;

@@ -3,6 +3,7 @@
 // pupil's mouse: a failed check, then the drawing made right, the proof and the finished figure.
 #include "../support/paint_counter.h"
 #include "activities/number_text.h"
+#include "activity_doings.h"
 #include "figures/tools/construction_picker.h"
 #include "figures/tools/construction_tools.h"
 #include "form_fixture.h"
@@ -18,7 +19,6 @@
 
 namespace talvinor::testing {
 namespace {
-
 
 std::optional<geometry::Vec2> placeOf(figures::FigureControl& f, const char* name) {
     const auto item = f.modeHost().figure().item(name);
@@ -52,53 +52,6 @@ void drag(figures::FigureControl& f, geometry::Vec2 from, geometry::Vec2 to) {
     sendMouse(f, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
     sendMouse(f, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
 }
-
-// One construction with the figure's tools: the tool's chain, the objects clicked in turn and
-// the name the pupil types when the tool asks for one.
-struct ToolStep {
-    const char* chain;
-    std::vector<std::string> clicks;
-    const char* name;
-};
-
-// How each activity is done right: a drag of the point seen onto its target, or constructions
-// with the tools.
-struct Doing {
-    int activite;
-    const char* pressed;
-    const char* target;
-    std::vector<ToolStep> constructions;
-};
-
-void PrintTo(const Doing& d, std::ostream* os) {
-    *os << "activité " << d.activite;
-}
-
-const ToolStep axialA{"2-1-9-2", {"A", "d"}, "A'"};
-const ToolStep axialB{"2-1-9-2", {"B", "d"}, "B'"};
-const ToolStep axialC{"2-1-9-2", {"C", "d"}, "C'"};
-const ToolStep centralA{"2-1-9-3", {"A", "O"}, "A'"};
-const ToolStep centralB{"2-1-9-3", {"B", "O"}, "B'"};
-const ToolStep centralC{"2-1-9-3", {"C", "O"}, "C'"};
-const ToolStep segmentAB{"2-2-3-1", {"A'", "B'"}, ""};
-
-const Doing doings[] = {
-    {1, "B", "A'", {}},
-    {2, "B", "A'", {}},
-    {3, nullptr, nullptr, {axialA, axialB, segmentAB}},
-    {4, nullptr, nullptr, {axialA, axialB, axialC}},
-    {5, "B", "A'", {}},
-    {6, "B", "A'", {}},
-    {7, nullptr, nullptr, {centralA, centralB, segmentAB}},
-    {8, nullptr, nullptr, {centralA, centralB, centralC}},
-    {9, nullptr, nullptr, {}},
-    {10, nullptr, nullptr, {}},
-    {11, "A1", "A3", {}},
-    {12, nullptr, nullptr, {{"2-2-1-6", {"d"}, "d'"}}},
-    {13, "M", "M1", {}},
-    {14, nullptr, nullptr, {{"2-2-1-3", {"[OM]", "M"}, "d"}}},
-    {15, "P", "P1", {}},
-};
 
 // Where the pupil sees an object: a point's place, the middle of what is drawn of a line.
 std::optional<QPointF> spotOf(figures::FigureControl& f, const std::string& name) {

@@ -252,8 +252,10 @@ red_marks() {
         -connected-components 8 null: |
         awk -v x0="$fx" -v y0="$fy" '$NF ~ /255,255,255|gray\(255\)/ && $4 >= 8 {
             split($2, box, /[x+]/); split($3, c, ",")
-            # A mark is a filled disc; the strokes of the red names fill little of their box.
-            if (box[1] >= 3 && box[2] >= 3 && $4 >= 0.6 * box[1] * box[2])
+            # A mark is a filled disc; the strokes of the red names fill little of their box
+            # (a third at most). A small disc fills half of its box or more, whatever its place
+            # between pixels: the antialiased rim leaves it ragged.
+            if (box[1] >= 3 && box[2] >= 3 && $4 >= 0.45 * box[1] * box[2])
                 printf "%.2f %.2f\n", x0 + c[1], y0 + c[2] }' |
         sort -n
 }

@@ -5,10 +5,12 @@
 #include "figures/scripts/figure_scripts.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QString>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace talvinor::figures::testing_support {
 
@@ -40,6 +42,26 @@ inline void dragBy(QWidget& widget, QPointF from, QPointF by) {
     sendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     sendMouse(widget, QEvent::MouseMove, from + by, Qt::NoButton, Qt::LeftButton);
     sendMouse(widget, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+}
+
+// How many pixels of the image, within radius of the centre, are of that ink (within a few
+// levels), and how many there are.
+inline std::pair<int, int> inkedAround(const QImage& image, QPointF centre, double radius,
+                                       QColor ink) {
+    int inked = 0;
+    int all = 0;
+    for (int y = static_cast<int>(centre.y() - radius); y <= centre.y() + radius; ++y) {
+        for (int x = static_cast<int>(centre.x() - radius); x <= centre.x() + radius; ++x) {
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) > radius)
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            ++all;
+            inked += std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                         std::abs(c.blue() - ink.blue()) <
+                     12;
+        }
+    }
+    return {inked, all};
 }
 
 inline bool finite(QPointF p) {

@@ -75,6 +75,37 @@ TEST(FigureView, TheFramingFollowsTheSizeOnly) {
     EXPECT_NEAR(control->view().scale, before.scale * 1.5, before.scale * 0.02);
 }
 
+// A locked figure whose point F, hidden, lies far right of what is drawn: the lines the window
+// may send later show it, and the framing made at load shows it already; a send that cannot
+// apply (its object unknown) changes nothing.
+TEST(FigureView, TheFramingShowsWhatTheLinesToComeReveal) {
+    const QString text = QStringLiteral(u"Figure Géoplan\r\nNuméro de version: 2\r\n\r\n"
+                                        u"Position de Roxy: Xmin: -2, Xmax: 2, Ymax: 2\r\n"
+                                        u"A point de coordonnées (0,0) dans le repère Roxy\r\n"
+                                        u"F point de coordonnées (9,0) dans le repère Roxy\r\n"
+                                        u"   Objet dessinable F, particularités: non dessiné\r\n"
+                                        u"Changement de cadrage interdit\r\n\r\n"
+                                        u"Commentaire\r\n\r\nFin de la figure\r\n");
+    const QString reveal = QStringLiteral(u"   Objet dessinable F, particularités: nom à droite");
+    for (const bool told : {false, true}) {
+        FigureControl control;
+        control.resize(600, 400);
+        if (told)
+            control.setLinesToCome(
+                {QStringLiteral("   Objet dessinable Z, particularités: bleu"), reveal});
+        control.setTextedelafigure(text);
+        control.show();
+        const ViewMapping framed = control.view();
+        control.ajouter_texte(reveal);
+        ASSERT_TRUE(control.diagnostics().isEmpty());
+        EXPECT_EQ(control.view(), framed);
+        const QRectF inside = QRectF(control.rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const Scene& scene = control.scene();
+        ASSERT_EQ(scene.labels.size(), 2u);
+        EXPECT_EQ(inside.contains(scene.labels[1].box), told);
+    }
+}
+
 // Before the first layout the figures have their small design sizes, or none at all: the view
 // and what is drawn stay finite.
 TEST(FigureView, TinySizesStayFinite) {

@@ -123,7 +123,8 @@ QRectF labelBoxAround(const LabelText& label, const geometry::Style& style,
 }
 
 Scene buildScene(const std::vector<DrawItem>& items, const ViewMapping& view, QSizeF size,
-                 const SceneMetrics& metrics, LabelLayouts* layouts) {
+                 const SceneMetrics& metrics, LabelLayouts* layouts,
+                 const std::set<std::string>& raised) {
     Scene scene;
     LabelLayouts own;
     LabelLayouts& labels = layouts ? *layouts : own;
@@ -141,7 +142,8 @@ Scene buildScene(const std::vector<DrawItem>& items, const ViewMapping& view, QS
         }
         const QPointF at = view.toPixel(item.p1);
         if (item.style.mark != geometry::PointMark::None)
-            scene.marks.push_back({item.name, at, item.style.mark, ink, isWhite(item.style)});
+            scene.marks.push_back({item.name, at, item.style.mark, ink, isWhite(item.style),
+                                   raised.contains(item.name)});
         if (const LabelText* label = labels.of(item, metrics.font)) {
             const QRectF box = labelBoxAround(*label, item.style, metrics).translated(at);
             const QPointF start = box.topLeft() - label->bounds().topLeft();

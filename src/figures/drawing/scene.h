@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct SceneMetrics {
     static SceneMetrics forHeight(double height);
 };
 
-// The figure in pixels, ready to paint: strokes under marks under labels.
+// The figure in pixels, ready to paint: strokes under marks under labels, and the marks of the
+// points the pupil moves above everything, so that no text nor other mark ever hides one.
 struct Scene {
     struct Stroke {
         QPainterPath path;
@@ -39,6 +41,7 @@ struct Scene {
         geometry::PointMark mark = geometry::PointMark::Default;
         QColor ink;
         bool white = false;
+        bool raised = false; // a mark of a point the pupil moves
     };
     struct Label {
         std::string point;
@@ -60,7 +63,9 @@ QRectF labelBoxAround(const LabelText& label, const geometry::Style& style,
 
 // Lays the drawable items out; hidden and undefined ones are left out, lines run across the
 // control or across their clip frame only. With layouts, labels already laid out are reused.
+// The points named in raised are those the pupil moves (see Scene).
 Scene buildScene(const std::vector<geometry::DrawItem>& items, const ViewMapping& view, QSizeF size,
-                 const SceneMetrics& metrics, LabelLayouts* layouts = nullptr);
+                 const SceneMetrics& metrics, LabelLayouts* layouts = nullptr,
+                 const std::set<std::string>& raised = {});
 
 } // namespace talvinor::figures

@@ -34,7 +34,8 @@ bool same(const Scene::Stroke& a, const Scene::Stroke& b) {
 }
 
 bool same(const Scene::Mark& a, const Scene::Mark& b) {
-    return a.mark == b.mark && a.ink == b.ink && a.white == b.white && samePlace(a.at, b.at);
+    return a.mark == b.mark && a.ink == b.ink && a.white == b.white && a.raised == b.raised &&
+           samePlace(a.at, b.at);
 }
 
 bool same(const Scene::Label& a, const Scene::Label& b) {

@@ -111,10 +111,13 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
         if (h.kind != Highlight::Kind::Selected && reaches(footprintOf(h, metrics)))
             paintHighlight(painter, h, metrics);
     }
-    for (const Scene::Mark& mark : scene.marks) {
-        if (reaches(footprintOf(mark, metrics)))
-            paintMark(painter, mark, metrics, exposed);
-    }
+    const auto paintMarks = [&](bool raised) {
+        for (const Scene::Mark& mark : scene.marks) {
+            if (mark.raised == raised && reaches(footprintOf(mark, metrics)))
+                paintMark(painter, mark, metrics, exposed);
+        }
+    };
+    paintMarks(false);
     for (const Scene::Label& label : scene.labels) {
         if (!reaches(footprintOf(label)))
             continue;
@@ -131,6 +134,7 @@ void paintScene(QPainter& painter, QSizeF size, const Scene& scene, const SceneM
             label.text.draw(painter, label.baselineStart);
         }
     }
+    paintMarks(true);
     for (const Highlight& h : highlights) {
         if (h.kind == Highlight::Kind::Selected && reaches(footprintOf(h, metrics)))
             paintHighlight(painter, h, metrics);

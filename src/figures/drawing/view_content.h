@@ -6,15 +6,19 @@
 #include "geometry/figure.h"
 
 #include <QSizeF>
+#include <span>
 #include <vector>
 
 namespace talvinor::figures {
 
-// Everything the view must show whole, for a control of the given size: the rectangle that
-// "Position de Roxy" frames, every place each free point can reach, and the marks, labels and
-// bounded shapes of the figure as it stands and as it stands with each movable point pushed to
-// the edges of its reach, so that the framing holds while the pupil moves things.
-std::vector<ViewItem> viewContent(const geometry::Figure& figure, QSizeF size,
+// Everything the view must show whole, for a control of the given size, of each of the figures
+// given (a figure and what it may become later: with what the pupil may build, with the lines a
+// completion sends): the rectangle that the first one's "Position de Roxy" frames, every place
+// each free point can reach, and the marks, labels and bounded shapes of each figure in every
+// state its movable points can take together, each point pushed to the ends of its reach in turn,
+// so that the framing holds while the pupil moves things. A line that passes beside all that
+// asks for room up to its nearest point, so that some of it is always seen.
+std::vector<ViewItem> viewContent(std::span<const geometry::Figure> figures, QSizeF size,
                                   const SceneMetrics& metrics);
 
 // What the figure draws as it stands, and nothing more: its marks, labels and bounded shapes.

@@ -9,6 +9,7 @@
 #include <Qt>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class QKeyEvent;
@@ -36,6 +37,8 @@ public:
     virtual const std::vector<geometry::DrawItem>& drawItems() = 0;
     virtual const ViewMapping& viewMapping() = 0;
     virtual const SceneMetrics& sceneMetrics() = 0;
+    // The points whose marks are painted above everything (see movableMarks).
+    virtual const std::set<std::string>& raisedMarks() = 0;
     // The mode to use from now on (null: the normal mode). Called inside a mode's handler, it
     // takes over once that handler has returned.
     virtual void enterMode(std::unique_ptr<InteractionMode> mode) = 0;

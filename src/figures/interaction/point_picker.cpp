@@ -3,6 +3,7 @@
 
 #include <QLineF>
 #include <algorithm>
+#include <cmath>
 
 namespace talvinor::figures {
 
@@ -74,6 +75,23 @@ QPointF visibleSpot(const geometry::FreePoint& point, const std::vector<geometry
     if (!ownShows && spots.size() > 1)
         return spots[1];
     return spots.front();
+}
+
+std::set<std::string> movableMarks(const geometry::Figure& figure) {
+    geometry::Figure start = figure;
+    start.restoreMemorised();
+    const std::vector<geometry::DrawItem> items = start.drawItems();
+    std::set<std::string> out;
+    for (const geometry::FreePoint& point : movablePoints(start, items)) {
+        out.insert(point.name);
+        for (const geometry::DrawItem& item : items) {
+            if (drawnPoint(item) && item.style.mark != geometry::PointMark::None &&
+                std::hypot(item.p1.x - point.position.x, item.p1.y - point.position.y) <=
+                    handOverDistance)
+                out.insert(item.name);
+        }
+    }
+    return out;
 }
 
 std::optional<geometry::FreePoint> pickFreePoint(const geometry::Figure& figure,

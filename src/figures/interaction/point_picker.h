@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ QPointF visibleSpot(const geometry::FreePoint& point, const std::vector<geometry
 
 // How near, in pixels, a drawn point must stand to a free point to be seen in its place.
 double standInReach(const ViewMapping& view);
+
+// The drawn points that show where the pupil takes a movable point: each movable point itself,
+// and each that stands over one when the points are at their memorised start (B over its handle
+// B1, M over M0). A point that only comes over a movable one as the pupil moves things (A' over
+// A on the axis) is not among them.
+std::set<std::string> movableMarks(const geometry::Figure& figure);
 
 // The movable free point nearest to the pixel, within radius pixels of where it is seen.
 std::optional<geometry::FreePoint> pickFreePoint(const geometry::Figure& figure,

@@ -19,11 +19,6 @@ double boxPadding(const QFontMetricsF& fm) {
     return std::max(3.0, fm.height() * 0.3);
 }
 
-// The box's text wrapped to the room it has.
-QRectF textRoom(const QFontMetricsF& fm, const QString& text, double width) {
-    return fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
-}
-
 } // namespace
 
 ConstructionOverlay::ConstructionOverlay(ToolRunner& runner, QWidget* parent)
@@ -52,21 +47,25 @@ QString ConstructionOverlay::boxText() const {
 }
 
 QRectF ConstructionOverlay::boxPlace() {
+    const auto box = requestBox();
+    return box ? box->place : QRectF();
+}
+
+std::optional<ConstructionOverlay::RequestBox> ConstructionOverlay::requestBox() {
     const QString text = boxText();
     if (text.isEmpty())
-        return {};
+        return std::nullopt;
     ModeHost& host = runner_.host();
     const SceneMetrics& metrics = host.sceneMetrics();
     const ViewMapping& view = host.viewMapping();
-    const QFontMetricsF fm(metrics.font);
-    const double pad = boxPadding(fm);
-    const QRectF room = textRoom(fm, text, std::max(1.0, width() - 4 * pad));
-    const QSizeF box(room.width() + 2 * pad, room.height() + 2 * pad);
+    const double pad = boxPadding(QFontMetricsF(metrics.font));
+    BoxText lines(text, metrics.font, this, width() - 4 * pad);
+    const QSizeF box(lines.size().width() + 2 * pad, lines.size().height() + 2 * pad);
 
     // Kept clear: every text of the figure, the marks of what the step may take and of what is
     // taken, the menu button; the lines that may be taken are crossed as little as may be.
     std::vector<QRectF> keep;
-    std::vector<QPainterPath> lines;
+    std::vector<QPainterPath> outlines;
     const auto kind = runner_.currentKind();
     const auto& picks = runner_.picks();
     const double mark = metrics.pickRadius;
@@ -86,12 +85,13 @@ QRectF ConstructionOverlay::boxPlace() {
             keep.emplace_back(view.toPixel(item.p1) - QPointF(mark, mark),
                               QSizeF(2 * mark, 2 * mark));
         else
-            lines.push_back(objectOutline(item, view, size(), mark));
+            outlines.push_back(objectOutline(item, view, size(), mark));
     }
     for (const QToolButton* button : parentWidget()->findChildren<QToolButton*>())
         if (button->isVisible())
             keep.push_back(QRectF(button->geometry()));
-    return hintPlace(size(), box, pad, keep, lines);
+    const QRectF place = hintPlace(size(), box, pad, keep, outlines);
+    return RequestBox{std::move(lines), place, pad};
 }
 
 void ConstructionOverlay::paintEvent(QPaintEvent*) {
@@ -134,18 +134,15 @@ void ConstructionOverlay::paintEvent(QPaintEvent*) {
         }
     }
 
-    const QString text = boxText();
-    if (text.isEmpty())
+    const auto box = requestBox();
+    if (!box)
         return;
-    painter.setFont(metrics.font);
-    const QFontMetricsF fm(metrics.font);
-    const double pad = boxPadding(fm);
-    const QRectF box = boxPlace();
+    const double pad = box->padding;
     painter.setPen(QPen(QColor(120, 120, 120), 1));
     painter.setBrush(QColor(255, 255, 225, 235));
-    painter.drawRoundedRect(box, pad, pad);
+    painter.drawRoundedRect(box->place, pad, pad);
     painter.setPen(message.isEmpty() ? QColor(0, 0, 64) : QColor(176, 0, 0));
-    painter.drawText(box.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | Qt::AlignLeft, text);
+    box->text.draw(painter, box->place.topLeft() + QPointF(pad, pad));
 }
 
 } // namespace talvinor::figures

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "figures/tools/box_text.h"
+
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace talvinor::figures {
 
@@ -22,6 +25,15 @@ public:
     // an empty text when there is no box.
     QString boxText() const;
     QRectF boxPlace();
+
+    // The box as it is painted: its text broken into lines for the room the figure leaves it,
+    // the box around them, and the padding between the two; nothing when there is no box.
+    struct RequestBox {
+        BoxText text;
+        QRectF place;
+        double padding;
+    };
+    std::optional<RequestBox> requestBox();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

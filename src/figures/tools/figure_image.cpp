@@ -22,7 +22,8 @@ QImage figureImage(ModeHost& host) {
         QPainter painter(&image);
         const QSizeF size = control.size();
         const SceneMetrics& metrics = host.sceneMetrics();
-        const Scene scene = buildScene(host.drawItems(), host.viewMapping(), size, metrics);
+        const Scene scene = buildScene(host.drawItems(), host.viewMapping(), size, metrics, nullptr,
+                                       host.raisedMarks());
         paintSceneInto(painter, QRectF(QPointF(0.0, 0.0), QSizeF(pixels)), size, scene, metrics);
     }
     const QScreen* screen = control.screen();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "figure_fixture.h"
 #include "figures/drawing/figure_palette.h"
 #include "figures/drawing/label_sprites.h"
 #include "figures/drawing/scene.h"
@@ -6,7 +7,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace talvinor::figures {
@@ -220,6 +223,73 @@ TEST(ScenePainter, AThickMarkIsInkedAndAWhiteOneVanishes) {
     red.style.hidden = true;
     EXPECT_EQ(paintedAt({red}, at), backgroundColour());
 }
+
+// What comes over a red disc at the origin, painted after it in the figure's order.
+struct Cover {
+    const char* what;
+    DrawItem over;
+};
+
+void PrintTo(const Cover& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// Large enough for a disc of a few pixels across.
+const QSizeF wide(1200, 800);
+const ViewMapping wideView{80.0, 600.0, 400.0};
+
+DrawItem labelOver(const char* text) {
+    // Its box starts up and left of the origin: its letters and their rim run over the disc.
+    DrawItem label = point("a14", -0.22, 0.22);
+    label.style.mark = PointMark::None;
+    label.style.nameHorizontal = NameHorizontal::Right;
+    label.style.nameVertical = NameVertical::Below;
+    label.label = std::vector<geometry::LabelRun>{{geometry::LabelRun::Kind::Text, text, {}}};
+    return label;
+}
+
+DrawItem markOver(PointMark mark) {
+    DrawItem over = point("A'", 0.01, 0.0);
+    over.style.mark = mark;
+    over.style.colourWord = "bleu";
+    return over;
+}
+
+class CoveredDisc : public testing::TestWithParam<Cover> {};
+
+// The disc of a point the pupil moves shows whole whatever is drawn over it; any other disc
+// keeps the figure's order and lies under what comes after it.
+TEST_P(CoveredDisc, APointThePupilMovesIsPaintedOverLabelsAndMarks) {
+    DrawItem moved = point("B", 0, 0);
+    moved.style.colourWord = "rouge";
+    moved.style.mark = PointMark::Thick;
+    const std::vector<DrawItem> items{moved, GetParam().over};
+    const SceneMetrics metrics = SceneMetrics::forHeight(wide.height());
+    const QPointF centre = wideView.toPixel({0, 0});
+    const QColor red = inkOf(moved.style);
+    // How many of the pixels well inside the disc keep its ink, and of how many.
+    const auto inkedInside = [&](const std::set<std::string>& raised) {
+        LabelSprites sprites;
+        QImage image(wide.toSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        const Scene scene = buildScene(items, wideView, wide, metrics, nullptr, raised);
+        paintScene(painter, wide, scene, metrics, {}, &sprites);
+        painter.end();
+        return testing_support::inkedAround(image, centre, metrics.thickRadius * 0.6, red);
+    };
+    const auto [inked, all] = inkedInside({"B"});
+    EXPECT_GT(all, 8);
+    EXPECT_EQ(inked, all);
+    EXPECT_LT(inkedInside({}).first, all);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScenePainter, CoveredDisc,
+                         testing::Values(Cover{"label", labelOver("WWW")},
+                                         Cover{"disc", markOver(PointMark::Thick)},
+                                         Cover{"cross", markOver(PointMark::Default)}),
+                         [](const testing::TestParamInfo<Cover>& param) {
+                             return std::string(param.param.what);
+                         });
 
 // A name written across a line breaks it with a rim of background, so that it stays legible.
 TEST(LabelSprites, ANameAcrossALineIsRimmedWithBackground) {

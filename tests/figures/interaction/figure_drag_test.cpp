@@ -4,6 +4,8 @@
 #include "figures/interaction/normal_mode.h"
 #include "figures/interaction/point_picker.h"
 
+#include <QImage>
+#include <QLineF>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -115,6 +117,65 @@ INSTANTIATE_TEST_SUITE_P(Figures, PupilDrag, testing::ValuesIn(pupilDrags),
                              return "figure" + std::to_string(param.param.figure) + "_" +
                                     std::to_string(param.index);
                          });
+
+// Where the pupil leaves a point of figure 1: on a label, or where something else is drawn.
+struct Covering {
+    const char* what;
+    const char* pressed;
+    const char* onLabelOf; // the point whose label it is left on; null: left at place
+    geometry::Vec2 place;
+    const char* alsoThere; // the point whose mark comes there too, when there is one
+};
+
+void PrintTo(const Covering& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class MovedPointSeen : public testing::TestWithParam<Covering> {};
+
+// B left on the label « (d) », A left on the axis where the cross of its image A' comes onto
+// it: their discs still show whole.
+TEST_P(MovedPointSeen, ItsDiscShowsWholeWhateverComesOverIt) {
+    const Covering& c = GetParam();
+    auto control = testing_support::loadedFigure(1, QSize(900, 600));
+    ASSERT_TRUE(control) << "figure 1 did not load";
+    const ViewMapping view = control->view();
+    QPointF target = view.toPixel(c.place);
+    for (const Scene::Label& label : control->scene().labels) {
+        if (c.onLabelOf && label.point == c.onLabelOf)
+            target = label.box.center();
+    }
+    const QPointF start = view.toPixel(*placeOf(*control, c.pressed));
+    testing_support::dragBy(*control, start, target - start);
+
+    const auto markOf = [&](const char* point) -> std::optional<Scene::Mark> {
+        for (const Scene::Mark& mark : control->scene().marks) {
+            if (mark.point == point)
+                return mark;
+        }
+        return std::nullopt;
+    };
+    const auto moved = markOf(c.pressed);
+    ASSERT_TRUE(moved);
+    ASSERT_LT(QLineF(moved->at, target).length(), 1.0);
+    if (c.alsoThere) {
+        const auto other = markOf(c.alsoThere);
+        ASSERT_TRUE(other);
+        ASSERT_LT(QLineF(other->at, target).length(), 1.0);
+    }
+    QImage image(control->size(), QImage::Format_ARGB32);
+    control->render(&image);
+    const auto [inked, all] = testing_support::inkedAround(
+        image, moved->at, control->metrics().thickRadius * 0.6, moved->ink);
+    EXPECT_GT(all, 4);
+    EXPECT_EQ(inked, all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figure1, MovedPointSeen,
+    testing::Values(Covering{"BOnTheLabelOfD", "B", "a14", {}, nullptr},
+                    Covering{"AOnTheAxis", "A", nullptr, {-0.5, 0.4 + 3.7 / 4.4 * 1.5}, "A'1"}),
+    [](const testing::TestParamInfo<Covering>& param) { return std::string(param.param.what); });
 
 class PupilKeys : public testing::TestWithParam<DragCase> {};
 

@@ -177,6 +177,36 @@ TEST_P(HintBox, CoversNeitherTheTextsNorWhatMayBeTaken) {
     }
 }
 
+// Activity 3's request, once A is taken, is read whole at every size of the figure, from the
+// window's smallest layout (163 x 110 pixels) up: the lines its text is broken into hold all of
+// it, and the box, inside the figure, holds every line. Measured for a box and broken again by
+// the painter, it once lost its last words at one size in six.
+TEST(HintBoxText, IsReadWholeAtEverySize) {
+    for (int height = 110; height <= 900; height += 7) {
+        const QSize size(height * 3 / 2, height);
+        ToolBench bench(3, size);
+        ASSERT_TRUE(bench) << "figure 3 did not load";
+        ASSERT_TRUE(bench.menu->trigger("2-1-9-2"));
+        ASSERT_TRUE(bench.click("A"));
+        auto* overlay = bench.control->findChild<ConstructionOverlay*>();
+        ASSERT_TRUE(overlay);
+        const QString text = overlay->boxText();
+        ASSERT_TRUE(text.endsWith(u"(Échap pour annuler)"_qs)) << text.toStdString();
+        const auto box = overlay->requestBox();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(QRectF(bench.control->rect()).contains(box->place)) << height;
+        const QRectF inside =
+            box->place.adjusted(box->padding, box->padding, -box->padding, -box->padding);
+        QString read;
+        for (const BoxText::Line& line : box->text.lines()) {
+            read += line.text;
+            EXPECT_TRUE(inside.contains(line.rect.translated(inside.topLeft())))
+                << height << " « " << line.text.toStdString() << " »";
+        }
+        EXPECT_EQ(read, text) << height;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ConstructionFigures, HintBox, testing::Values(3, 4, 7, 8, 12, 14),
                          [](const testing::TestParamInfo<int>& param) {
                              return "figure" + std::to_string(param.param);
