@@ -3,6 +3,7 @@
 #include "activities/printing_system.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace talvinor::activities {
 
@@ -31,10 +32,24 @@ constexpr Refus refus[] = {
     {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, injoignable},
 };
 
+// CUPS's library comes with Qt's print support for CUPS, loaded at the first print: linked to
+// the program, it and what it needs would cost every start some milliseconds and megabytes. Where
+// it is not loaded, nothing was sent to it.
+ipp_status_t derniereReponse() {
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (cups == nullptr)
+        return IPP_STATUS_OK;
+    using Reponse = ipp_status_t (*)();
+    const auto reponse = reinterpret_cast<Reponse>(dlsym(cups, "cupsLastError"));
+    const ipp_status_t statut = reponse != nullptr ? reponse() : IPP_STATUS_OK;
+    dlclose(cups);
+    return statut;
+}
+
 } // namespace
 
 std::optional<QString> refusDuSystemeDImpression(const QString& imprimante) {
-    const ipp_status_t statut = cupsLastError();
+    const ipp_status_t statut = derniereReponse();
     if (statut < IPP_STATUS_REDIRECTION_OTHER_SITE)
         return std::nullopt;
     for (const Refus& r : refus) {

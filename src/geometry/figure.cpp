@@ -197,6 +197,8 @@ std::vector<Diagnostic> Figure::load(std::string_view text) {
     }
     if (auto d = finishReading(state, number))
         diagnostics.push_back(std::move(*d));
+    // Most lines are not objects: the room left over would stay with every figure read.
+    model_->objects.shrink_to_fit();
     model_->refreshAccess();
     model_->deferEvaluation = false;
     model_->evaluateAll();

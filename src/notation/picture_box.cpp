@@ -110,9 +110,8 @@ void PictureBox::setDrawWidth(int pixels) {
 void PictureBox::setBackColor(VbColor colour) {
     backColor_ = colour;
     finishPainting();
-    fitImagesToBox();
-    persistent_.fill(platform::toQColor(backColor_));
-    transient_.fill(Qt::transparent);
+    persistent_ = QImage();
+    transient_ = QImage();
     update();
 }
 
@@ -124,8 +123,8 @@ void PictureBox::setBorderStyle(int style) {
 QImage PictureBox::shownImage() {
     finishPainting();
     fitImagesToBox();
-    QImage shown = persistent_;
-    if (shown.isNull())
+    QImage shown = persistent_.isNull() ? blankImage(imageArea_, imageRatio_, false) : persistent_;
+    if (shown.isNull() || transient_.isNull())
         return shown;
     QPainter painter(&shown);
     painter.drawImage(QPointF(0, 0), transient_);
@@ -193,11 +192,10 @@ void PictureBox::drawStroke(float x1, float y1, float x2, float y2, VbColor colo
 void PictureBox::clearImage() {
     run_.reset();
     finishPainting();
-    // What is cleared now need not be carried over to a new size first.
-    fitImagesToBox(autoRedraw_ ? Carried::nothing : Carried::persistent);
+    // What is cleared is dropped: a blank image is made only when something is drawn again.
     if (autoRedraw_)
-        persistent_.fill(platform::toQColor(backColor_));
-    transient_.fill(Qt::transparent);
+        persistent_ = QImage();
+    transient_ = QImage();
     update();
 }
 
@@ -207,10 +205,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), platform::toQColor(backColor_));
     const int border = borderPixels();
-    if (!persistent_.isNull()) {
+    if (!persistent_.isNull())
         painter.drawImage(QPointF(border, border), persistent_);
+    if (!transient_.isNull())
         painter.drawImage(QPointF(border, border), transient_);
-    }
     if (border > 0) {
         painter.setPen(QColor(Qt::black));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -219,7 +217,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::hideEvent(QHideEvent* event) {
     finishPainting();
-    transient_.fill(Qt::transparent);
+    transient_ = QImage();
     QWidget::hideEvent(event);
 }
 
@@ -258,7 +256,7 @@ QImage PictureBox::blankImage(QSize logicalSize, qreal ratio, bool transparent) 
 // the box's size (and its screen's pixel ratio) whenever they are about to be used, and only
 // then: a layout that sizes a box in several steps makes new images once. What was drawn is
 // kept as far as it fits.
-void PictureBox::fitImagesToBox(Carried carried) {
+void PictureBox::fitImagesToBox() {
     const qreal ratio = devicePixelRatioF();
     const QSize area = drawingAreaPixels();
     if (area == imageArea_ && ratio == imageRatio_ && dotsPerMetre() == imageDotsPerMetre_)
@@ -268,9 +266,10 @@ void PictureBox::fitImagesToBox(Carried carried) {
     imageDotsPerMetre_ = dotsPerMetre();
     finishPainting();
     const auto carryOver = [&](const QImage& old, bool transparent) {
+        if (old.isNull())
+            return QImage();
         QImage fresh = blankImage(area, ratio, transparent);
-        const bool kept = transparent ? carried == Carried::both : carried != Carried::nothing;
-        if (kept && !old.isNull() && !fresh.isNull()) {
+        if (!fresh.isNull()) {
             QPainter painter(&fresh);
             painter.drawImage(QPointF(0, 0), old);
         }
@@ -283,15 +282,23 @@ void PictureBox::fitImagesToBox(Carried carried) {
     characterWidths_.clear();
 }
 
+QImage& PictureBox::target() {
+    QImage& image = autoRedraw_ ? persistent_ : transient_;
+    if (image.isNull())
+        image = blankImage(imageArea_, imageRatio_, !autoRedraw_);
+    return image;
+}
+
 QPainter& PictureBox::painterOnTarget() {
     fitImagesToBox();
-    QImage* target = autoRedraw_ ? &persistent_ : &transient_;
-    if (painter_ && painted_ != target)
+    QImage* drawn = autoRedraw_ ? &persistent_ : &transient_;
+    if (painter_ && painted_ != drawn)
         painter_.reset();
     if (!painter_) {
+        QImage& image = target();
         painter_ = std::make_unique<QPainter>();
-        painted_ = target;
-        if (!target->isNull() && painter_->begin(target))
+        painted_ = &image;
+        if (!image.isNull() && painter_->begin(&image))
             painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     }
     return *painter_;

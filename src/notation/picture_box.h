@@ -78,9 +78,9 @@ private:
     int borderPixels() const { return borderStyle_ == 1 ? 1 : 0; }
     QSize drawingAreaPixels() const;
     QImage blankImage(QSize logicalSize, qreal ratio, bool transparent) const;
-    // What a new size keeps of what was drawn.
-    enum class Carried { both, persistent, nothing };
-    void fitImagesToBox(Carried carried = Carried::both);
+    void fitImagesToBox();
+    // The image drawing lands in, made blank first if the box had none yet.
+    QImage& target();
     QPainter& painterOnTarget();
     void finishPainting();
     void flushText();
@@ -96,8 +96,11 @@ private:
     VbColor foreColor_ = 0;
     VbColor backColor_ = 0xFFFFFF;
     VbColor fillColor_ = 0;
+    // Null while the box shows only its back colour: a box cleared and not drawn on again, or
+    // hidden and empty, holds no image.
     QImage persistent_;
-    // Drawing made with AutoRedraw off: transparent, shown over the persistent image.
+    // Drawing made with AutoRedraw off: transparent, shown over the persistent image; null while
+    // there is none.
     QImage transient_;
     // Measures on a device with the images' resolution, so measuring matches printing.
     QImage measuring_;

@@ -59,10 +59,11 @@ awk '$2 != "root/root" { print "owner " $2 ": " $6; bad = 1 }
 same_files <(awk '$1 ~ /^-/ { print $6 }' "$work/contents" | LC_ALL=C sort) ./usr/
 
 # Dependencies: the libraries dpkg-shlibdeps finds in the binary, the font and Qt's French
-# texts; nothing of the tests, benchmarks or OpenGL.
+# texts; nothing of the tests, benchmarks or OpenGL. CUPS's library comes with Qt's print
+# support, which loads it to print.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ .*//' | LC_ALL=C sort | tr '\n' ' ')
-expected="fonts-comic-neue libc6 libcups2 libfontconfig1 libgcc-s1 libqt6core6 libqt6gui6 libqt6printsupport6 libqt6widgets6 libstdc++6 libxcb1 qt6-translations-l10n "
+expected="fonts-comic-neue libc6 libfontconfig1 libgcc-s1 libqt6core6 libqt6gui6 libqt6printsupport6 libqt6widgets6 libstdc++6 libxcb1 qt6-translations-l10n "
 [[ "$names" == "$expected" ]] || fail "the dependencies are $depends"
 [[ "$depends" =~ libqt6widgets6\ \(\>=\ [0-9] ]] || fail "libqt6widgets6 has no version: $depends"
 
