@@ -90,6 +90,16 @@ class Speech:
 
 speech = Speech(os.path.join(artefacts, "orca-debug.log"))
 transcript = []  # (what was done, mark before it)
+sections = []  # (name, first mark, mark past its end or None)
+
+
+def section(name):
+    """The steps from here on belong to the named part of the session (none: to no part)."""
+    mark = speech.mark()
+    if sections and sections[-1][2] is None:
+        sections[-1] = (sections[-1][0], sections[-1][1], mark)
+    if name:
+        sections.append((name, mark, None))
 processes = []
 
 
@@ -140,23 +150,67 @@ def step(label, keys, expect=(), **conditions):
 
 
 # Orca names the object the focus went to by its name and role, then reads its description. A
-# figure taking the focus is named first, then the object of the figure the keyboard is on.
-FOCUS_LINE = re.compile(r" (push button|page tab|image|panel|label|menu item|menu)\.$")
+# figure taking the focus is named first, then the object of the figure the keyboard is on,
+# which reads without a role: its name begins with its kind.
+FOCUS_LINE = re.compile(r" (push button|page tab|panel|label|menu item|menu|canvas|dialog|text)\.$")
+FIGURE_OBJECT = re.compile(r"^(point|autre point|droite|demi-droite|segment|cercle|marque|"
+                           r"angle droit|bissectrice) [^:]*\.$")
+# An arrow step: the point's letter (none for a fine step) and its place on the grid.
+STEP = re.compile(r"^(?:\S+ )?-?\d+,\d ; -?\d+,\d|ne va pas plus loin|^pas plus loin")
 
 
-def tab_until(spoken, limit=20, backwards=False):
+def focus_lines(said):
+    return [u for u in said if FOCUS_LINE.search(u) or FIGURE_OBJECT.search(u)]
+
+
+def tab_until(spoken, limit=20, backwards=False, key_name=None):
     """Tab (or Shift+Tab) until Orca names the object the focus is on; each key waits until
-    Orca has named where the previous one went."""
-    name = "shift+Tab" if backwards else "Tab"
+    Orca has named where the previous one went (a figure: until it named its object too)."""
+    name = key_name or ("shift+Tab" if backwards else "Tab")
     for _ in range(limit):
         mark = speech.mark()
         transcript.append((name, mark))
         key(name)
-        said = speech.wait_for(f"where the focus went after {name}",
-                               lambda said: any(FOCUS_LINE.search(u) for u in said), mark)
-        if any(spoken in u for u in said if FOCUS_LINE.search(u)):
+
+        def went(said):
+            lines = focus_lines(said)
+            if any(spoken in u for u in lines):
+                return True
+            return bool(lines) and not lines[-1].endswith(" canvas.")
+
+        speech.wait_for(f"where the focus went after {name}", went, mark)
+        if any(spoken in u for u in focus_lines(speech.since(mark))):
             return
     raise Failed(f"{name} never reached «{spoken}»")
+
+
+def position_said(said):
+    return any(STEP.search(u) for u in said)
+
+
+def step_until(label, keys, probe, what):
+    """Presses the keys, then waits until what Orca said since satisfies the probe."""
+    mark = speech.mark()
+    transcript.append((label, mark))
+    key(*keys)
+    return speech.wait_for(f"{what} after {label}", probe, mark)
+
+
+def menu_through(*entries):
+    """In a menu just opened: Down until Orca names each entry, Right into each submenu, Return
+    on the last entry."""
+    for i, entry in enumerate(entries):
+        for _ in range(15):
+            mark = transcript[-1][1]
+            if any(entry in u for u in speech.since(mark)):
+                break
+            step_until("Down", ["Down"], lambda said: bool(focus_lines(said)), "a menu entry")
+        else:
+            raise Failed(f"the menu never offered «{entry}»")
+        last = i == len(entries) - 1
+        if not last:
+            step_until("Right", ["Right"], lambda said: bool(focus_lines(said)), "a submenu entry")
+    return step("Return", ["Return"], ["Choisis"])
 
 
 # The program's objects, read through AT-SPI only to aim the arrows: what is checked is heard.
@@ -184,20 +238,29 @@ def figure_object(name):
     return None
 
 
-def arrows_onto(moving, target):
-    """Arrows until the point stands on the target, each waiting until the point has moved."""
+def arrows_onto(moving, target, limit=400):
+    """Arrows until the point stands on the target; each waits until Orca said where the point
+    went. Returns what Orca said after the last one."""
     goal = figure_object(target)
     if goal is None:
         raise Failed(f"no {target} in the figure")
     place = centre(goal)
-    for _ in range(400):
-        before = centre(figure_object(moving))
-        name = arrow_towards(before, place)
+    said = []
+    for _ in range(limit):
+        name = arrow_towards(centre(figure_object(moving)), place)
         if name is None:
-            return
-        key(name)
-        wait_until(f"{moving} to move", lambda: centre(figure_object(moving)) != before, LIMIT)
+            return said
+        said = step_until(name, [name], position_said, "a position")
     raise Failed(f"{moving} never reached {target}")
+
+
+def arrows_until(name, words, limit=80):
+    """The same arrow until Orca says the words in a step; each waits for the position."""
+    for _ in range(limit):
+        said = step_until(name, [name], position_said, "a position")
+        if any(words in u for u in said):
+            return said
+    raise Failed(f"{name} never brought «{words}»")
 
 
 def registry_answers():
@@ -242,6 +305,8 @@ INSTRUCTION_3 = ("Activité 3 : Symétrie axiale et conservation des longueurs."
 NOT_YET = "Ce n'est pas encore juste"
 RIGHT = "Bravo, c'est juste !"
 FOCUS_HOLDER = "Talvinor panel."
+# « Tester le dessin », « Tester à nouveau le dessin » once checked.
+TEST_BUTTON = "le dessin push button."
 
 
 def session():
@@ -256,38 +321,53 @@ def session():
     subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
     # The window and the focus holder are named first, then the activity shown.
     heard("start-up", mark, INSTRUCTION_1, after=FOCUS_HOLDER)
+    activity_1()
 
-    # Activity 3 opened by keys, then checked before anything is built.
+
+def activity_1():
+    """B moved onto the image of A, by ear: the points, B described, a failed check, the arrows
+    heard one by one until B stands on A', the passed check and the proof."""
+    section("activity 1")
     step("Tab", ["Tab"], ["Activité 1"])
-    step("Right", ["Right"], ["Activité 2"])
-    step("Right", ["Right"], ["Activité 3"])
-    step("Return", ["Return"], INSTRUCTION_3)
-    tab_until("Tester le dessin")
-    # The check sends the focus to the focus holder, which Orca names before the verdict.
+    tab_until("point A")
+    step("Tab", ["Tab"], ["point B"])
+    step("d", ["d"], ["point B : ", "à ", " cm de A"])
+    tab_until(TEST_BUTTON)
     step("Return", ["Return"], [NOT_YET], absent=[RIGHT], after=FOCUS_HOLDER)
-
-    # Activity 1 solved: B moved onto the image of A, then checked.
-    tab_until("Activité 3")
-    step("Home", ["Home"], ["Activité 1"])
-    step("Return", ["Return"], INSTRUCTION_1)
     tab_until("point B")
-    mark = speech.mark()
-    transcript.append(("arrows until B stands on A'", mark))
-    arrows_onto("point B", "point A'")
-    tab_until("Tester le dessin")
+    said = arrows_onto("point B", "point A'")
+    if not any("aimanté sur le point A'" in u for u in said):
+        raise Failed(f"the last step did not say that B came onto A': {said}")
+    # Once the arrows rest, the figure's text that changed.
+    heard("the rest", transcript[-1][1], ["A et B sont symétriques par rapport à (d)"])
+    tab_until(TEST_BUTTON)
     step("Return", ["Return"],
          [RIGHT,
           "Hypothèse : On sait que B est le symétrique du point A par rapport à la droite (d).",
           "Démonstration : Si deux points sont symétriques par rapport à une droite,"],
          absent=[NOT_YET], after=FOCUS_HOLDER)
+    section(None)
 
 
 def write_transcript():
-    with open(os.path.join(artefacts, "orca-speech.txt"), "w", encoding="utf-8") as out:
-        marks = [m for _, m in transcript] + [speech.mark()]
-        for (label, mark), end in zip(transcript, marks[1:]):
-            said = speech.said[mark:end]
-            out.write(f"{label}\n" + "".join(f"    «{u}»\n" for u in said))
+    """What Orca said after each key, into orca-speech.txt, and each section's part into a
+    file of its own (orca-activity-1.txt …)."""
+    marks = [m for _, m in transcript] + [speech.mark()]
+    files = {}
+    for (label, mark), end in zip(transcript, marks[1:]):
+        said = speech.said[mark:end]
+        text = f"{label}\n" + "".join(f"    «{u}»\n" for u in said)
+        names = ["orca-speech.txt"]
+        part = next((name for name, first, last in sections
+                     if first <= mark and (last is None or mark < last)), None)
+        if part:
+            names.append(f"orca-{part.replace(' ', '-')}.txt")
+        for name in names:
+            if name not in files:
+                files[name] = open(os.path.join(artefacts, name), "w", encoding="utf-8")
+            files[name].write(text)
+    for out in files.values():
+        out.close()
 
 
 def stop_everything():
