@@ -308,8 +308,12 @@ void FigureAccessibility::announce() {
         QAccessibleEvent described(&control_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
+    // What a tool did waits for the figure to have the keyboard back (after the name dialog);
+    // what the moves and keys of a figure left meanwhile say is no news any more.
+    const bool keyboardHere = control_.hasFocus();
     QStringList messages;
-    for (const QString& m : {std::exchange(said_, QString()), toolMessage(), stepMessage()}) {
+    for (const QString& m : {std::exchange(said_, QString()),
+                             keyboardHere ? toolMessage() : QString(), stepMessage()}) {
         if (!m.isEmpty())
             messages << m;
     }
@@ -319,7 +323,7 @@ void FigureAccessibility::announce() {
             messages << toldStep_;
         messages << rest;
     }
-    if (!control_.hasFocus()) {
+    if (!keyboardHere) {
         toldFocus_.reset();
         echoFocused_ = false;
         return;
