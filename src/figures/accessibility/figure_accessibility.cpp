@@ -65,13 +65,15 @@ bool plainKey(const QKeyEvent& key, Qt::Key which) {
 
 FigureAccessibility::FigureAccessibility(ModeHost& host, ConstructionTools& tools)
     : QObject(&host.widget()), host_(host), control_(host.widget()), tools_(tools),
-      objectsTimer_(new QTimer(this)), restTimer_(new QTimer(this)) {
+      listening_(QAccessible::isActive()), objectsTimer_(new QTimer(this)),
+      restTimer_(new QTimer(this)) {
     registerAccessibleFigures();
+    QAccessible::installActivationObserver(this);
     control_.installEventFilter(this);
     connect(&tools_.runner(), &ToolRunner::highlightChanged, this,
             &FigureAccessibility::highlightChanged);
     connect(&tools_.runner(), &ToolRunner::toolEnded, this, [this] {
-        if (!QAccessible::isActive())
+        if (!listening_)
             return;
         toolEnded_ = true;
         announceSoon();
@@ -96,6 +98,7 @@ FigureAccessibility::FigureAccessibility(ModeHost& host, ConstructionTools& tool
 }
 
 FigureAccessibility::~FigureAccessibility() {
+    QAccessible::removeActivationObserver(this);
     for (const auto& [key, id] : interfaces_)
         QAccessible::deleteAccessibleInterface(id);
     if (echo_ != 0)
@@ -106,7 +109,7 @@ void FigureAccessibility::setCurrent(bool current) {
     if (current == current_)
         return;
     current_ = current;
-    if (!QAccessible::isActive())
+    if (!listening_)
         return;
     QAccessibleEvent shown(&control_, current ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&shown);
@@ -182,16 +185,17 @@ void FigureAccessibility::dropVanished() {
 }
 
 void FigureAccessibility::objectsChanged() {
-    // A drag changes the figure at every move of the pointer: what changed is looked at once
-    // the moves of a moment are over.
-    if (QAccessible::isActive() && !objectsTimer_->isActive())
+    // A drag changes the figure at every move of the pointer: what changed is looked at once it
+    // is over, and the other changes once those of a moment are.
+    const bool dragging = move_ && move_->kind == PupilMove::Kind::Drag;
+    if (listening_ && !dragging && !objectsTimer_->isActive())
         objectsTimer_->start();
 }
 
 void FigureAccessibility::highlightChanged() {
     if (!reviewing_)
         reviewed_.reset();
-    if (!QAccessible::isActive())
+    if (!listening_)
         return;
     announceSoon();
 }
@@ -206,7 +210,7 @@ std::map<std::string, QString> FigureAccessibility::texts() {
 }
 
 void FigureAccessibility::movesBegin(const PupilMove& move) {
-    if (!QAccessible::isActive())
+    if (!listening_)
         return;
     reviewed_.reset();
     if (!textsBefore_)
@@ -219,9 +223,11 @@ void FigureAccessibility::movesBegin(const PupilMove& move) {
 }
 
 void FigureAccessibility::movesEnd() {
-    if (!QAccessible::isActive() || !move_)
+    if (!listening_ || !move_)
         return;
     stepDone_ = true;
+    if (move_->kind == PupilMove::Kind::Drag)
+        objectsTimer_->start();
     // A drag or R ends its run of moves; the arrows' run ends once they rest.
     if (move_->kind == PupilMove::Kind::Arrow)
         restTimer_->start();
@@ -236,12 +242,11 @@ QString FigureAccessibility::stepMessage() {
     const PupilMove move = *std::exchange(move_, std::nullopt);
     if (move.kind == PupilMove::Kind::Restore)
         return toldStep_ = QStringLiteral(u"Points remis à leur place de départ");
-    const auto now = placeOf(host_.figure(), host_.drawItems(), objects(), move.point,
-                             tolerance());
+    const auto now = placeOf(host_.figure(), host_.drawItems(), objects(), move.point, tolerance());
     if (!before_ || !now)
         return {};
-    return toldStep_ = stepWords(*before_, *now, move.kind == PupilMove::Kind::Arrow && fine_,
-                                 tolerance());
+    return toldStep_ =
+               stepWords(*before_, *now, move.kind == PupilMove::Kind::Arrow && fine_, tolerance());
 }
 
 QString FigureAccessibility::restMessage() {
@@ -409,8 +414,8 @@ bool FigureAccessibility::keyPressed(const QKeyEvent& key) {
     }
     if (plainKey(key, Qt::Key_D) && !key.modifiers().testFlag(Qt::ShiftModifier)) {
         const FigureObject* on = highlighted();
-        said_ = on ? describe(*on, objects(), host_.drawItems(), tolerance())
-                   : describeAll(objects());
+        said_ =
+            on ? describe(*on, objects(), host_.drawItems(), tolerance()) : describeAll(objects());
         announceSoon();
         return true;
     }
@@ -418,7 +423,7 @@ bool FigureAccessibility::keyPressed(const QKeyEvent& key) {
 }
 
 bool FigureAccessibility::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &control_ || !QAccessible::isActive())
+    if (watched != &control_ || !listening_)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:

@@ -29,7 +29,7 @@ class ConstructionTools;
 // Shift+O go round every object the figure shows. It lives as a child of the control and
 // follows the control's changes when told of them; it costs nothing while no assistive
 // technology listens, and little while one does: a drag's moves are told a few times a second.
-class FigureAccessibility : public QObject {
+class FigureAccessibility : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     FigureAccessibility(ModeHost& host, ConstructionTools& tools);
@@ -71,6 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override { listening_ = active; }
     // Forgets the interfaces of objects that are gone.
     void dropVanished();
     void announceSoon();
@@ -87,6 +88,7 @@ private:
     ModeHost& host_;
     QWidget& control_;
     ConstructionTools& tools_;
+    bool listening_; // whether assistive technology listens
     bool current_ = false;
     FigureObjects objects_;
     std::optional<std::uint64_t> seenRevision_;
@@ -104,7 +106,7 @@ private:
 
     QAccessible::Id echo_ = 0;
     bool echoFocused_ = false;
-    QString said_;   // asked for by a key, said with the key's focus moves
+    QString said_;     // asked for by a key, said with the key's focus moves
     QString toldStep_; // what the last step said
     // The object the keyboard reached with O, while the keyboard stays on it.
     std::optional<std::string> reviewed_;

@@ -21,7 +21,7 @@ constexpr double straight = 1e-6;
 class Describer {
 public:
     Describer(const FigureObjects& objects, const std::vector<DrawItem>& items, double tolerance)
-        : objects_(objects), tolerance_(tolerance) {
+        : objects_(objects), tolerance_(tolerance), cm_(objects.cmPerUnit) {
         for (const DrawItem& item : items)
             items_.emplace(item.name, &item);
     }
@@ -39,7 +39,7 @@ public:
             if (letter && item && length(minus(item->p1, at)) <= tolerance_)
                 return *letter;
         }
-        return place(at);
+        return place(at, cm_);
     }
 
     // The named points lying on the object, but for those given.
@@ -73,11 +73,12 @@ public:
                 continue;
             }
             if (const auto letter = pointLetter(o.name))
-                points << QStringLiteral(u"à %1 de %2").arg(centimetres(*d), *letter);
+                points << QStringLiteral(u"à %1 de %2").arg(centimetres(*d, cm_), *letter);
             else if (other->kind != ObjectKind::Point && other->kind != ObjectKind::Circle)
-                lines << QStringLiteral(u"à %1 de %2").arg(centimetres(*d), withArticle(o.name));
+                lines
+                    << QStringLiteral(u"à %1 de %2").arg(centimetres(*d, cm_), withArticle(o.name));
         }
-        QStringList parts{object.name + QStringLiteral(u"\u00A0: ") + place(item.p1)};
+        QStringList parts{object.name + QStringLiteral(u"\u00A0: ") + place(item.p1, cm_)};
         if (!on.isEmpty())
             parts << QStringLiteral("sur ") + on.join(QStringLiteral(", "));
         if (!points.isEmpty())
@@ -118,7 +119,7 @@ public:
     QString segment(const FigureObject& object, const DrawItem& item) const {
         return object.name + QStringLiteral(u"\u00A0: de %1 à %2, longueur %3")
                                  .arg(pointAt(item.p1), pointAt(item.p2),
-                                      centimetres(length(minus(item.p2, item.p1))));
+                                      centimetres(length(minus(item.p2, item.p1)), cm_));
     }
 
     QString ray(const FigureObject& object, const DrawItem& item) const {
@@ -137,12 +138,13 @@ public:
 
     QString circle(const FigureObject& object, const DrawItem& item) const {
         return object.name + QStringLiteral(u"\u00A0: centre %1, rayon %2")
-                                 .arg(pointAt(item.centre), centimetres(item.radius));
+                                 .arg(pointAt(item.centre), centimetres(item.radius, cm_));
     }
 
 private:
     const FigureObjects& objects_;
     double tolerance_;
+    double cm_;
     std::map<std::string, const DrawItem*> items_;
 };
 

@@ -34,7 +34,8 @@ std::optional<PointPlace> placeOf(const geometry::Figure& figure,
     const auto drawn = byName.find(seen->key);
     if (drawn == byName.end() || !drawn->second->defined)
         return std::nullopt;
-    PointPlace out{seen->name, drawn->second->p1, handle->position, false, {}, {}};
+    PointPlace out{seen->name, drawn->second->p1, handle->position, false, {},
+                   {},         objects.cmPerUnit};
     out.snapped = length(minus(out.at, out.handle)) > samePlace;
     for (const FigureObject& object : objects.objects) {
         if (object.text || object.key == seen->key)
@@ -54,8 +55,10 @@ std::optional<PointPlace> placeOf(const geometry::Figure& figure,
 QString stepWords(const PointPlace& before, const PointPlace& now, bool fine, double tolerance) {
     const QString who = shortName(now.name);
     if (length(minus(before.handle, now.handle)) <= samePlace)
-        return fine ? QStringLiteral("pas plus loin") : who + QStringLiteral(" ne va pas plus loin");
-    QString out = fine ? place(now.at) : who + u' ' + place(now.at);
+        return fine ? QStringLiteral("pas plus loin")
+                    : who + QStringLiteral(" ne va pas plus loin");
+    const QString where = place(now.at, now.cmPerUnit);
+    QString out = fine ? where : who + u' ' + where;
     bool pulled = now.snapped && !before.snapped;
     for (const auto& [key, name] : now.on) {
         if (among(before.on, key))

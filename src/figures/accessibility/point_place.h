@@ -24,6 +24,7 @@ struct PointPlace {
     // The other points the figure shows, by name, where they stand: a point the figure pulls
     // this one onto may vanish as it comes.
     std::vector<std::pair<QString, geometry::Vec2>> points;
+    double cmPerUnit = 1.0; // the figure's grid
 };
 
 // The place of the free point of that name, seen as the figure shows it, and the named points,

@@ -48,12 +48,12 @@ QString decimal(double value, int decimals) {
     return QString::number(rounded, 'f', decimals).replace(u'.', u',');
 }
 
-QString place(geometry::Vec2 at) {
-    return decimal(at.x, 1) + QStringLiteral(" ; ") + decimal(at.y, 1);
+QString place(geometry::Vec2 at, double cmPerUnit) {
+    return decimal(at.x * cmPerUnit, 1) + QStringLiteral(" ; ") + decimal(at.y * cmPerUnit, 1);
 }
 
-QString centimetres(double length) {
-    return decimal(length, 2) + QStringLiteral(u"\u00A0cm");
+QString centimetres(double length, double cmPerUnit) {
+    return decimal(length * cmPerUnit, 2) + QStringLiteral(u"\u00A0cm");
 }
 
 QString withArticle(const QString& name) {

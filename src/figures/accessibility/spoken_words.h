@@ -12,10 +12,11 @@ namespace talvinor::figures {
 
 // A number with that many decimals and a decimal comma: « 1,5 », « -0,3 »; never « -0,0 ».
 QString decimal(double value, int decimals);
-// A place of the figure's grid, in its centimetres with one decimal: « 1,5 ; -2,0 ».
-QString place(geometry::Vec2 at);
-// A length in centimetres: « 3,25 cm ».
-QString centimetres(double length);
+// A place of the figure's plane on its grid of centimetres (cmPerUnit in one unit of the
+// plane), with one decimal: « 1,5 ; -2,0 ».
+QString place(geometry::Vec2 at, double cmPerUnit);
+// A length of the plane in centimetres: « 3,25 cm ».
+QString centimetres(double length, double cmPerUnit);
 
 // An object's name, kind first (« droite (d) »), with its article: « la droite (d) »,
 // « le point A », « l'autre point de la droite (d) ».
