@@ -9,9 +9,6 @@
 # Usage: drag_listening.sh FLOOR ROUNDS PROGRAM...
 set -uo pipefail
 
-floor=$1
-rounds=$2
-shift 2
 here=$(dirname "${BASH_SOURCE[0]}")
 python=/usr/bin/python3
 
@@ -29,6 +26,9 @@ fi
 if [[ -z "${TALVINOR_IN_DBUS_SESSION:-}" ]]; then
     TALVINOR_IN_DBUS_SESSION=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
+floor=$1
+rounds=$2
+shift 2
 
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/../../tests/e2e/x_session.sh"

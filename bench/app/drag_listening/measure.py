@@ -18,6 +18,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 floor, rounds, listener, counts = sys.argv[1:5]
 programs = sys.argv[5:]
@@ -32,9 +33,12 @@ def x(*args):
     return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True).stdout
 
 
-def wait_for(what, probe, seconds=30):
+def wait_for(what, probe, seconds=60):
     deadline = time.time() + seconds
     while time.time() < deadline:
+        # The registry tells of programs coming and going through this process's event loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         found = probe()
         if found:
             return found
