@@ -308,10 +308,12 @@ void FigureControl::lookChanged() {
 
 void FigureControl::movesBegin(const PupilMove& move) {
     history_.movesBegin(move);
+    accessibility_->movesBegin(move);
 }
 
 void FigureControl::movesEnd(bool givenBack) {
     history_.movesEnd(givenBack);
+    accessibility_->movesEnd();
 }
 
 std::vector<Highlight> FigureControl::highlights() {

@@ -235,7 +235,7 @@ def tree_session():
     canvas = figures_showing()[0]
     objects = [describe(c) for c in children(canvas)]
     say("figure 1:", ", ".join(objects))
-    for wanted in ("image «point A»", "image «point B»", "image «point A'»",
+    for wanted in ("filler «point A»", "filler «point B»", "filler «point A'»",
                    "push button «Menu de la figure»"):
         check(wanted in objects, f"figure 1 has no {wanted}")
     check("focusable" in states_of(find("push button", "Menu de la figure")),
@@ -266,8 +266,8 @@ def tree_session():
           f"the instruction of activity 3 is not readable: {texts}")
 
     presses([
-        ("Tab", "image", "point A"),
-        ("Tab", "image", "point B"),
+        ("Tab", "filler", "point A"),
+        ("Tab", "filler", "point B"),
         ("Tab", "push button", "Menu de la figure"),
         ("Tab", "push button", "Tester le dessin"),
         ("Tab", "push button", "Réduire"),
@@ -279,7 +279,7 @@ def tree_session():
         ("shift+Tab", "push button", "Réduire"),
         ("shift+Tab", "push button", "Tester le dessin"),
         ("shift+Tab", "push button", "Menu de la figure"),
-        ("shift+Tab", "image", "point B"),
+        ("shift+Tab", "filler", "point B"),
     ])
 
     # The figure's menu from the keyboard, and a tool by Tab and Enter.
@@ -294,14 +294,14 @@ def tree_session():
         "Clique sur le point dont tu veux le symétrique"))
     say("tool:", canvas.description)
     presses([
-        ("Tab", "image", "point A"),
-        ("Tab", "image", "point B"),
-        ("shift+Tab", "image", "point A"),
+        ("Tab", "filler", "point A"),
+        ("Tab", "filler", "point B"),
+        ("shift+Tab", "filler", "point A"),
     ])
     key("Return")
     wait_for("the second step", lambda: canvas.description.startswith(
         "Clique sur l'axe de symétrie"))
-    press("Tab", "image", "droite (d)")
+    press("Tab", "filler", "droite (d)")
     key("Return")
     dialog = wait_for("the name dialog", lambda: find("dialog", "Nom de l'objet", app))
     field = wait_for("the name field", lambda: find("text", None, dialog))
@@ -339,8 +339,8 @@ def keyboard_session():
     # Activity 1: B onto the image of A, with the arrows.
     presses([
         ("Tab", "page tab", "Activité 1"),
-        ("Tab", "image", "point A"),
-        ("Tab", "image", "point B"),
+        ("Tab", "filler", "point A"),
+        ("Tab", "filler", "point B"),
     ])
     target = figure_object("point A'")
     check(target is not None, "the image A' is not readable in figure 1")
@@ -356,7 +356,7 @@ def keyboard_session():
 
     # Activity 3: A', B' and [A'B'] with the figure's tools.
     open_activity(3)
-    press("Tab", "image", "point A")
+    press("Tab", "filler", "point A")
 
     def build(entry_keys, picks, name_keys):
         press("shift+F10", "menu item", "Figure")
@@ -364,7 +364,7 @@ def keyboard_session():
         canvas = figures_showing()[0]
         wait_for("a tool", lambda: canvas.description.startswith("Clique"))
         for pick in picks:
-            tab_until("image", pick)
+            tab_until("filler", pick)
             key("Return")
         if name_keys is not None:
             dialog = wait_for("the name dialog", lambda: find("dialog", "Nom de l'objet", app))

@@ -90,6 +90,16 @@ class Speech:
 
 speech = Speech(os.path.join(artefacts, "orca-debug.log"))
 transcript = []  # (what was done, mark before it)
+sections = []  # (name, first mark, mark past its end or None)
+
+
+def section(name):
+    """The steps from here on belong to the named part of the session (none: to no part)."""
+    mark = speech.mark()
+    if sections and sections[-1][2] is None:
+        sections[-1] = (sections[-1][0], sections[-1][1], mark)
+    if name:
+        sections.append((name, mark, None))
 processes = []
 
 
@@ -140,23 +150,84 @@ def step(label, keys, expect=(), **conditions):
 
 
 # Orca names the object the focus went to by its name and role, then reads its description. A
-# figure taking the focus is named first, then the object of the figure the keyboard is on.
-FOCUS_LINE = re.compile(r" (push button|page tab|image|panel|label|menu item|menu)\.$")
+# figure taking the focus is named first, then the object of the figure the keyboard is on,
+# which reads without a role: its name begins with its kind.
+FOCUS_LINE = re.compile(r" (push button|page tab|panel|label|menu item|menu|canvas|dialog|text)\.$")
+FIGURE_OBJECT = re.compile(r"^(point|autre point|droite|demi-droite|segment|cercle|marque|"
+                           r"angle droit|bissectrice) [^:]*$")
+# An arrow step: the point's letter (none for a fine step) and its place on the grid.
+STEP = re.compile(r"^(?:\S+ )?-?\d+,\d ; -?\d+,\d|ne va pas plus loin|^pas plus loin")
 
 
-def tab_until(spoken, limit=20, backwards=False):
+def focus_lines(said):
+    return [u for u in said if FOCUS_LINE.search(u) or FIGURE_OBJECT.search(u)]
+
+
+def names(utterance, spoken):
+    """Whether Orca named that object: the object alone (« point A. », not « point A'. »), the
+    object and its role, or, for a text that ends with a period, any object so ending."""
+    if spoken.endswith("."):
+        return utterance.endswith(spoken)
+    return utterance in (spoken, spoken + ".") or utterance.startswith(spoken + " ")
+
+
+def tab_until(spoken, limit=20, backwards=False, key_name=None):
     """Tab (or Shift+Tab) until Orca names the object the focus is on; each key waits until
-    Orca has named where the previous one went."""
-    name = "shift+Tab" if backwards else "Tab"
+    Orca has named where the previous one went (a figure: until it named its object too)."""
+    name = key_name or ("shift+Tab" if backwards else "Tab")
     for _ in range(limit):
         mark = speech.mark()
         transcript.append((name, mark))
         key(name)
-        said = speech.wait_for(f"where the focus went after {name}",
-                               lambda said: any(FOCUS_LINE.search(u) for u in said), mark)
-        if any(spoken in u for u in said if FOCUS_LINE.search(u)):
+
+        def went(said):
+            lines = focus_lines(said)
+            if any(names(u, spoken) for u in lines):
+                return True
+            return bool(lines) and not lines[-1].endswith(" canvas.")
+
+        speech.wait_for(f"where the focus went after {name}", went, mark)
+        if any(names(u, spoken) for u in focus_lines(speech.since(mark))):
             return
     raise Failed(f"{name} never reached «{spoken}»")
+
+
+def position_said(said):
+    return any(STEP.search(u) for u in said)
+
+
+def step_until(label, keys, probe, what):
+    """Presses the keys, then waits until what Orca said since satisfies the probe."""
+    mark = speech.mark()
+    transcript.append((label, mark))
+    key(*keys)
+    return speech.wait_for(f"{what} after {label}", probe, mark)
+
+
+# What Orca reads after an object's name, once it has named it: the previous key's tail.
+DESCRIPTIONS = ("déplaçable avec les flèches.", "fixe.")
+
+
+def entry_said(said):
+    """Whether Orca named a menu's entry: menus read their entries by name alone."""
+    return any(u.endswith(".") and u not in DESCRIPTIONS for u in said)
+
+
+def menu_through(*entries):
+    """In a menu just opened: Down until Orca names each entry, Right into each submenu, Return
+    on the last entry."""
+    for i, entry in enumerate(entries):
+        for _ in range(15):
+            mark = transcript[-1][1]
+            if any(entry in u for u in speech.since(mark)):
+                break
+            step_until("Down", ["Down"], entry_said, "a menu entry")
+        else:
+            raise Failed(f"the menu never offered «{entry}»")
+        last = i == len(entries) - 1
+        if not last:
+            step_until("Right", ["Right"], entry_said, "a submenu entry")
+    return step("Return", ["Return"], ["Choisis"])
 
 
 # The program's objects, read through AT-SPI only to aim the arrows: what is checked is heard.
@@ -184,20 +255,36 @@ def figure_object(name):
     return None
 
 
-def arrows_onto(moving, target):
-    """Arrows until the point stands on the target, each waiting until the point has moved."""
+def arrows_onto(moving, target, limit=400):
+    """Arrows until the point stands on the target; each waits until Orca said where the point
+    went. Returns what Orca said after the last one."""
     goal = figure_object(target)
     if goal is None:
         raise Failed(f"no {target} in the figure")
     place = centre(goal)
-    for _ in range(400):
-        before = centre(figure_object(moving))
-        name = arrow_towards(before, place)
+    said = []
+    for _ in range(limit):
+        name = arrow_towards(centre(figure_object(moving)), place)
         if name is None:
-            return
-        key(name)
-        wait_until(f"{moving} to move", lambda: centre(figure_object(moving)) != before, LIMIT)
+            return said
+        said = step_until(name, [name], position_said, "a position")
     raise Failed(f"{moving} never reached {target}")
+
+
+PLACE = re.compile(r"(-?\d+,\d) ; (-?\d+,\d)")
+
+
+def arrows_until(name, words, limit=80, stop=None):
+    """The same arrow until Orca says the words in a step; each waits for the position. With
+    stop, a probe of the abscissa said, the arrows also end where it holds."""
+    for _ in range(limit):
+        said = step_until(name, [name], position_said, "a position")
+        if any(words in u for u in said):
+            return said
+        places = [PLACE.search(u) for u in said if PLACE.search(u)]
+        if stop and places and stop(float(places[-1].group(1).replace(",", "."))):
+            return said
+    raise Failed(f"{name} never brought «{words}»")
 
 
 def registry_answers():
@@ -242,6 +329,8 @@ INSTRUCTION_3 = ("Activité 3 : Symétrie axiale et conservation des longueurs."
 NOT_YET = "Ce n'est pas encore juste"
 RIGHT = "Bravo, c'est juste !"
 FOCUS_HOLDER = "Talvinor panel."
+# « Tester le dessin », « Tester à nouveau le dessin » once checked.
+TEST_BUTTON = "le dessin push button."
 
 
 def session():
@@ -256,38 +345,153 @@ def session():
     subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
     # The window and the focus holder are named first, then the activity shown.
     heard("start-up", mark, INSTRUCTION_1, after=FOCUS_HOLDER)
+    activity_1()
+    activity_3()
+    activity_9()
+    activity_12()
+    activity_13()
 
-    # Activity 3 opened by keys, then checked before anything is built.
+
+def activity_1():
+    """B moved onto the image of A, by ear: the points, B described, a failed check, the arrows
+    heard one by one until B stands on A', the passed check and the proof."""
+    section("activity 1")
     step("Tab", ["Tab"], ["Activité 1"])
-    step("Right", ["Right"], ["Activité 2"])
-    step("Right", ["Right"], ["Activité 3"])
-    step("Return", ["Return"], INSTRUCTION_3)
-    tab_until("Tester le dessin")
-    # The check sends the focus to the focus holder, which Orca names before the verdict.
+    tab_until("point A")
+    step("Tab", ["Tab"], ["point B"])
+    step("d", ["d"], ["point B : ", "à ", " cm de A"])
+    tab_until(TEST_BUTTON)
     step("Return", ["Return"], [NOT_YET], absent=[RIGHT], after=FOCUS_HOLDER)
-
-    # Activity 1 solved: B moved onto the image of A, then checked.
-    tab_until("Activité 3")
-    step("Home", ["Home"], ["Activité 1"])
-    step("Return", ["Return"], INSTRUCTION_1)
     tab_until("point B")
-    mark = speech.mark()
-    transcript.append(("arrows until B stands on A'", mark))
-    arrows_onto("point B", "point A'")
-    tab_until("Tester le dessin")
+    said = arrows_onto("point B", "point A'")
+    if not any("aimanté sur le point A'" in u for u in said):
+        raise Failed(f"the last step did not say that B came onto A': {said}")
+    # Once the arrows rest, the figure's text that changed.
+    heard("the rest", transcript[-1][1], ["A et B sont symétriques par rapport à (d)"])
+    tab_until(TEST_BUTTON)
     step("Return", ["Return"],
          [RIGHT,
           "Hypothèse : On sait que B est le symétrique du point A par rapport à la droite (d).",
           "Démonstration : Si deux points sont symétriques par rapport à une droite,"],
          absent=[NOT_YET], after=FOCUS_HOLDER)
+    section(None)
+
+
+def activity_3():
+    """The symmetric points built with the figure's tools, by keys: a failed check first, a tool
+    left with Escape, then A', B' and [A'B'] built, each confirmed, and the passed check."""
+    section("activity 3")
+    open_activity(3, INSTRUCTION_3)
+    tab_until(TEST_BUTTON)
+    step("Return", ["Return"], [NOT_YET], absent=[RIGHT], after=FOCUS_HOLDER)
+    tab_until("point A")
+    open_menu()
+    menu_through("Créer", "Image d'un point par une symétrie axiale")
+    step("Escape", ["Escape"], ["Outil quitté"])
+    for point in ("A", "B"):
+        open_menu()
+        menu_through("Créer", "Image d'un point par une symétrie axiale")
+        tab_until(f"point {point}")
+        step("Return", ["Return"], ["Choisis l'axe de symétrie"])
+        tab_until("droite (d)")
+        step("Return", ["Return"], [f"Nom du symétrique de {point}"])
+        step("Return", ["Return"], [f"point {point}' construit"])
+    open_menu()
+    menu_through("Créer", "Segment défini par ses deux extrémités")
+    tab_until("point A'")
+    step("Return", ["Return"], ["Choisis l'autre extrémité du segment"])
+    tab_until("point B'")
+    step("Return", ["Return"], ["segment [A'B'] construit"])
+    tab_until(TEST_BUTTON)
+    step("Return", ["Return"], [RIGHT, "Démonstration"], absent=[NOT_YET], after=FOCUS_HOLDER)
+    section(None)
+
+
+def activity_9():
+    """An observation: A moved by the arrows, each step heard, the angle said once they rest;
+    then the summary."""
+    section("activity 9")
+    open_activity(9, ("Activité 9 : Symétrie axiale : conservation des angles.",
+                      "Consigne : Déplace les points A, B ou C pour faire tes observations."))
+    tab_until("point A")
+    for _ in range(4):
+        step_until("Right", ["Right"], position_said, "a position")
+    heard("the rest", transcript[-1][1], ["angle BAC = "])
+    tab_until("Avoir le résumé")
+    step("Return", ["Return"], ["Démonstration"], after=FOCUS_HOLDER)
+    section(None)
+
+
+def activity_12():
+    """The image of a line by a transformation chosen in the list the tool opens, by keys."""
+    section("activity 12")
+    open_activity(12, ("Consigne : Construis l'image (d') de (d) par la symétrie de centre O.",))
+    tab_until("point de la droite (d)")
+    open_menu()
+    menu_through("Créer", "par une transformation")
+    tab_until("droite (d)")
+    step("Return", ["Return"], ["Symétrie de centre O"])
+    step("Return", ["Return"], ["Nom de l'image de la droite d"])
+    step("Return", ["Return"], ["droite (d') construite"])
+    tab_until(TEST_BUTTON)
+    step("Return", ["Return"], [RIGHT, "Démonstration"], absent=[NOT_YET], after=FOCUS_HOLDER)
+    section(None)
+
+
+def activity_13():
+    """M moved round the circle by the arrows until the figure holds it where (AM) is tangent:
+    each step heard, then the text of the figure that changed, then the passed check."""
+    section("activity 13")
+    open_activity(13, ("Consigne : Déplace le point M pour que la droite (AM) soit tangente au "
+                       "cercle.",))
+    tab_until("point M")
+    # M starts right of the circle's top and turns towards A with Left; should a step jump over
+    # the place of the tangent, fine steps come back to it.
+    said = arrows_until("Left", "aimanté", stop=lambda x: x < 0.9)
+    if not any("aimanté" in u for u in said):
+        arrows_until("shift+Right", "aimanté", limit=30)
+    heard("the rest", transcript[-1][1], ["La droite (AM) est tangente au cercle en M"])
+    tab_until(TEST_BUTTON)
+    step("Return", ["Return"], [RIGHT, "Démonstration"], absent=[NOT_YET], after=FOCUS_HOLDER)
+    section(None)
+
+
+def open_activity(number, instruction):
+    """From the focus holder: into the palette, the arrows to the activity, Enter."""
+    tab_until("page tab.", key_name="Tab")
+    for _ in range(15):
+        said = speech.since(transcript[-1][1])
+        if any(u.startswith(f"Activité {number} page tab") for u in said):
+            break
+        step_until("Right", ["Right"], lambda said: bool(focus_lines(said)), "a palette tab")
+    else:
+        raise Failed(f"the palette never reached activity {number}")
+    step("Return", ["Return"], instruction)
+
+
+def open_menu():
+    step_until("shift+F10", ["shift+F10"], entry_said, "the menu")
 
 
 def write_transcript():
-    with open(os.path.join(artefacts, "orca-speech.txt"), "w", encoding="utf-8") as out:
-        marks = [m for _, m in transcript] + [speech.mark()]
-        for (label, mark), end in zip(transcript, marks[1:]):
-            said = speech.said[mark:end]
-            out.write(f"{label}\n" + "".join(f"    «{u}»\n" for u in said))
+    """What Orca said after each key, into orca-speech.txt, and each section's part into a
+    file of its own (orca-activity-1.txt …)."""
+    marks = [m for _, m in transcript] + [speech.mark()]
+    files = {}
+    for (label, mark), end in zip(transcript, marks[1:]):
+        said = speech.said[mark:end]
+        text = f"{label}\n" + "".join(f"    «{u}»\n" for u in said)
+        names = ["orca-speech.txt"]
+        part = next((name for name, first, last in sections
+                     if first <= mark and (last is None or mark < last)), None)
+        if part:
+            names.append(f"orca-{part.replace(' ', '-')}.txt")
+        for name in names:
+            if name not in files:
+                files[name] = open(os.path.join(artefacts, name), "w", encoding="utf-8")
+            files[name].write(text)
+    for out in files.values():
+        out.close()
 
 
 def stop_everything():

@@ -35,7 +35,7 @@ AccessibleFigure::AccessibleFigure(QWidget* control, FigureAccessibility& owner)
 int AccessibleFigure::childCount() const {
     if (!owner_)
         return 0;
-    return static_cast<int>(owner_->objects().objects.size()) + 1;
+    return static_cast<int>(owner_->objects().objects.size()) + (owner_->echo() ? 2 : 1);
 }
 
 QAccessibleInterface* AccessibleFigure::child(int index) const {
@@ -47,6 +47,8 @@ QAccessibleInterface* AccessibleFigure::child(int index) const {
         return owner_->objectInterface(objects[static_cast<std::size_t>(index)].key);
     if (index == count)
         return QAccessible::queryAccessibleInterface(&owner_->tools().menu().cornerButton());
+    if (index == count + 1)
+        return owner_->echo();
     return nullptr;
 }
 
@@ -60,6 +62,8 @@ int AccessibleFigure::indexOfChild(const QAccessibleInterface* wanted) const {
 
 QAccessibleInterface* AccessibleFigure::focusChild() const {
     if (owner_ && widget()->hasFocus()) {
+        if (QAccessibleInterface* said = owner_->echo())
+            return said;
         if (const FigureObject* on = owner_->highlighted())
             return owner_->objectInterface(on->key);
     }
@@ -154,7 +158,9 @@ QRect AccessibleFigureObject::rect() const {
 
 QAccessible::Role AccessibleFigureObject::role() const {
     const FigureObject* object = found();
-    return object && object->text ? QAccessible::StaticText : QAccessible::Graphic;
+    // The name says the kind (« point A », « droite (d) »): a role read after it would only
+    // add a word that means nothing to a pupil.
+    return object && object->text ? QAccessible::StaticText : QAccessible::Whitespace;
 }
 
 QAccessible::State AccessibleFigureObject::state() const {
@@ -172,6 +178,40 @@ QAccessible::State AccessibleFigureObject::state() const {
     s.focused = control.hasFocus() && on && on->key == key_;
     const auto& picks = owner_->tools().runner().picks();
     s.selected = std::find(picks.begin(), picks.end(), key_) != picks.end();
+    return s;
+}
+
+AccessibleEcho::AccessibleEcho(FigureAccessibility& owner, QString message)
+    : owner_(&owner), message_(std::move(message)) {
+}
+
+QWindow* AccessibleEcho::window() const {
+    return owner_ ? owner_->control().window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* AccessibleEcho::parent() const {
+    return owner_ ? QAccessible::queryAccessibleInterface(&owner_->control()) : nullptr;
+}
+
+QString AccessibleEcho::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? message_ : QString();
+}
+
+QRect AccessibleEcho::rect() const {
+    if (!owner_)
+        return {};
+    // Where the keyboard is: the object it is on, else the figure.
+    QWidget& control = owner_->control();
+    const FigureObject* on = owner_->highlighted();
+    const QRect box = on ? on->box.toAlignedRect() : control.rect();
+    return QRect(control.mapToGlobal(box.topLeft()), box.size());
+}
+
+QAccessible::State AccessibleEcho::state() const {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = owner_ && owner_->control().hasFocus() && owner_->echo() == this;
+    s.invisible = !owner_ || !owner_->current();
     return s;
 }
 

@@ -57,6 +57,32 @@ private:
     std::string key_;
 };
 
+// One thing the figure says at once, as assistive technology meets it: a child of the figure
+// named by the message, with no role of its own to be read after it. Each message is a fresh one
+// that takes the focus, so that a screen reader says it at once, cutting off the one before.
+class AccessibleEcho : public QAccessibleInterface {
+public:
+    AccessibleEcho(FigureAccessibility& owner, QString message);
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Whitespace; }
+    QAccessible::State state() const override;
+
+private:
+    QPointer<FigureAccessibility> owner_;
+    QString message_;
+};
+
 // Makes figure controls known to Qt's accessibility; done once, by the first figure made.
 void registerAccessibleFigures();
 

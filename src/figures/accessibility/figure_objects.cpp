@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/accessibility/figure_objects.h"
 
+#include "figures/accessibility/grid_unit.h"
 #include "figures/accessibility/pupil_names.h"
 #include "figures/drawing/figure_palette.h"
 #include "figures/engine_text.h"
@@ -135,6 +136,7 @@ FigureObjects figureObjects(const geometry::Figure& figure, const std::vector<Dr
                 object.movable = true;
         }
     }
+    out.cmPerUnit = centimetresPerUnit(out, items);
     return out;
 }
 

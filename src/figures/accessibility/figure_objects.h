@@ -31,6 +31,8 @@ struct FigureObjects {
     std::vector<FigureObject> objects;
     // Engine name or notation -> key of the object it is seen as.
     std::map<std::string, std::string> seenAs;
+    // The centimetres its texts quote in one unit of the figure's plane (see grid_unit.h).
+    double cmPerUnit = 1.0;
 
     // The object standing for that name or notation, or null.
     const FigureObject* find(const std::string& nameOrNotation) const;

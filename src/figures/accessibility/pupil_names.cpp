@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/accessibility/pupil_names.h"
 
+#include "figures/accessibility/plane_math.h"
 #include "figures/engine_text.h"
 #include "figures/tools/construction_picker.h"
 
@@ -18,19 +19,6 @@ using geometry::Vec2;
 
 // Places computed from the same points agree to far better than this, in the figure's units.
 constexpr double near = 1e-6;
-
-Vec2 minus(Vec2 a, Vec2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-double cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-double dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
-double length(Vec2 a) {
-    return std::hypot(a.x, a.y);
-}
 
 bool onLine(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 ab = minus(b, a);

@@ -67,7 +67,7 @@ bool ConstructionMode::keyPress(QKeyEvent& event) {
     const auto mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     switch (event.key()) {
     case Qt::Key_Escape:
-        runner_.cancel();
+        runner_.quit();
         return true;
     case Qt::Key_Tab:
         offerNext(!event.modifiers().testFlag(Qt::ShiftModifier));

@@ -25,14 +25,18 @@ std::optional<std::string> chooseInMenu(QWidget& control,
                                         const std::vector<TransformationChoice>& choices) {
     QMenu menu(&control);
     menu.setTitle(QStringLiteral(u"Choisis la transformation"));
-    for (const TransformationChoice& c : choices)
-        menu.addAction(fromEngine(c.name) + QStringLiteral(u"\u00A0: ") + fromEngine(c.definition))
-            ->setData(fromEngine(c.name));
-    QPoint at = QCursor::pos();
-    if (!control.rect().contains(control.mapFromGlobal(at))) {
-        at = control.mapToGlobal(control.rect().center());
-        highlightFirstEntryWhenShown(menu);
+    // Each is shown by what it is (« Symétrie de centre O »): its name is the figure's own.
+    for (const TransformationChoice& c : choices) {
+        QString shown = fromEngine(c.definition);
+        if (!shown.isEmpty())
+            shown[0] = shown[0].toUpper();
+        menu.addAction(shown)->setData(fromEngine(c.name));
     }
+    QPoint at = QCursor::pos();
+    if (!control.rect().contains(control.mapFromGlobal(at)))
+        at = control.mapToGlobal(control.rect().center());
+    // An entry ready at once is read at once by a screen reader, whichever way the list opened.
+    highlightFirstEntryWhenShown(menu);
     const QAction* chosen = menu.exec(at);
     if (!chosen)
         return std::nullopt;

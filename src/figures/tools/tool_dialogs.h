@@ -20,7 +20,7 @@ std::optional<QString> askNameInDialog(const geometry::Figure& figure, QWidget& 
                                        std::vector<QRect> keepClear);
 
 // The transformation chosen in a small menu, under the pointer when it is over the figure,
-// else in the figure's middle with its first entry ready for the keyboard.
+// else in the figure's middle, its first entry ready for the keyboard.
 std::optional<std::string> chooseInMenu(QWidget& control,
                                         const std::vector<TransformationChoice>& choices);
 

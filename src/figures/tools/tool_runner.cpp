@@ -138,7 +138,9 @@ bool ToolRunner::chooseTransformation() {
     if (!known) {
         if (choices.empty())
             message_ = QStringLiteral(u"Il n'y a pas de transformation dans cette figure.");
+        ending_ = {{}, false, false, true};
         leaveTool();
+        emit toolEnded();
         return false;
     }
     running_->picks.push_back(*chosen);
@@ -148,6 +150,14 @@ bool ToolRunner::chooseTransformation() {
 void ToolRunner::cancel() {
     message_.clear();
     leaveTool();
+}
+
+void ToolRunner::quit() {
+    if (!running_)
+        return;
+    ending_ = {{}, false, false, true};
+    cancel();
+    emit toolEnded();
 }
 
 void ToolRunner::leaveTool() {
@@ -175,8 +185,14 @@ void ToolRunner::finish() {
                               return askCheckedName(question, proposal);
                           },
                           message_};
-    done.entry->tool->effect(finished);
+    const std::set<std::string> before = pupil_.names();
+    ending_ = {{}, done.entry->tool->lines != nullptr, done.entry->tool->effect(finished), false};
+    for (const std::string& name : pupil_.names()) {
+        if (!before.contains(name))
+            ending_.built.push_back(name);
+    }
     leaveTool();
+    emit toolEnded();
 }
 
 std::optional<std::string> ToolRunner::askCheckedName(const QString& question,

@@ -67,6 +67,18 @@ public:
     void pick(const std::string& object);
     // Leaves the tool; nothing changes in the figure.
     void cancel();
+    // The pupil leaves the tool (Escape): the same, told as the tool's end.
+    void quit();
+
+    // How the tool in use last ended: what it built (names or notations), whether it changed the
+    // figure otherwise, or whether the pupil left it.
+    struct Ending {
+        std::vector<std::string> built;
+        bool construction = false; // a tool that builds objects
+        bool changed = false;
+        bool quit = false;
+    };
+    const Ending& ending() const { return ending_; }
 
     // The named transformations the pupil may use.
     std::vector<TransformationChoice> transformations() const;
@@ -91,6 +103,8 @@ public:
 signals:
     // A tool started or ended, went on to its next step, or rings another object.
     void highlightChanged();
+    // The tool in use ended by its last step or by the pupil leaving it (see ending()).
+    void toolEnded();
 
 private:
     struct Running {
@@ -118,6 +132,7 @@ private:
     std::optional<QPointF> pointer_;
     ConstructionPreview preview_;
     QString message_;
+    Ending ending_;
     NameAsker askName_;
     TransformationChooser chooseTransformation_;
     ConstructionOverlay* overlay_; // a child of the control

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure_fixture.h"
+#include "../tools/construction_fixture.h"
 #include "figures/accessibility/figure_objects.h"
 
 #include <QRegularExpression>
@@ -49,15 +49,14 @@ const QRegularExpression
 // P), or by what it lies on; a drawn piece of a line is the line its label names (the segment
 // [a13a14] labelled (d)); the figure's hidden helpers never; labels only for the texts they show
 // that no name already says.
-TEST_P(ReadObjects, NamedAsThePupilSeesThem) {
-    const ObjectsCase& c = GetParam();
-    auto control = testing_support::loadedFigure(c.figure, QSize(600, 400));
-    ASSERT_TRUE(control) << "figure " << c.figure << " did not load";
-    const FigureObjects all = objectsOf(*control);
+// What the figure shows, "*" marking what the keyboard moves; each object in the figure's box,
+// named with its kind and never by a name the figure keeps for itself.
+std::vector<std::string> readAsThePupil(FigureControl& control) {
+    const FigureObjects all = objectsOf(control);
     std::vector<std::string> shown;
     for (const FigureObject& o : all.objects) {
         shown.push_back(o.name.toStdString() + (o.movable ? " *" : ""));
-        EXPECT_TRUE(QRectF(control->rect()).intersects(o.box)) << o.name.toStdString();
+        EXPECT_TRUE(QRectF(control.rect()).intersects(o.box)) << o.name.toStdString();
         if (o.text)
             continue;
         const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const QString& k) {
@@ -67,7 +66,14 @@ TEST_P(ReadObjects, NamedAsThePupilSeesThem) {
         EXPECT_FALSE(internalName.match(o.name).hasMatch())
             << o.name.toStdString() << " says a name the figure keeps for itself";
     }
-    EXPECT_EQ(shown, c.shown);
+    return shown;
+}
+
+TEST_P(ReadObjects, NamedAsThePupilSeesThem) {
+    const ObjectsCase& c = GetParam();
+    auto control = testing_support::loadedFigure(c.figure, QSize(600, 400));
+    ASSERT_TRUE(control) << "figure " << c.figure << " did not load";
+    EXPECT_EQ(readAsThePupil(*control), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,6 +136,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ObjectsCase>& param) {
         return "figure" + std::to_string(param.param.figure);
     });
+
+// What the pupil builds is named the same way, with the figure's objects around it: the table
+// gives the tools' chains and what they take (the names proposed kept), then what the figure
+// shows once they are built.
+struct BuiltCase {
+    int figure;
+    std::vector<std::pair<const char*, std::vector<std::string>>> built;
+    std::vector<std::string> shown;
+};
+
+TEST(ReadObjects, BuiltObjectsAreNamedAsThePupilSeesThem) {
+    const std::vector<BuiltCase> cases{
+        {3,
+         {{"2-1-9-2", {"A", "d"}}, {"2-1-9-2", {"B", "d"}}, {"2-2-3-1", {"A'", "B'"}}},
+         {"A' et B' sont les symétriques des points A et B",
+          "par rapport à la droite (d) ; AB = 3,25 cm", "droite (d)", "point A *", "point B *",
+          "segment [AB]", "point A'", "point B'", "segment [A'B']"}},
+        {12,
+         {{"2-2-1-6", {"d"}}},
+         {"point de la droite (d) *", "autre point de la droite (d) *", "droite (d)",
+          "(d') et (d) sont symétriques par rapport à O", "point O *", "droite (d')"}},
+        {14,
+         {{"2-2-1-3", {"[OM]", "M"}}},
+         {"point O *", "point du cercle (c) *", "cercle (c)", "point M *", "segment [OM]",
+          "droite (d)"}},
+    };
+    for (const BuiltCase& c : cases) {
+        testing_support::ToolBench bench(c.figure);
+        ASSERT_TRUE(bench) << "figure " << c.figure << " did not load";
+        for (const auto& [chain, picks] : c.built) {
+            bench.names.push_back(testing_support::ToolBench::acceptProposal);
+            ASSERT_TRUE(bench.menu->trigger(chain)) << chain;
+            for (const std::string& pick : picks)
+                ASSERT_TRUE(bench.click(pick)) << chain << " " << pick;
+        }
+        EXPECT_EQ(readAsThePupil(*bench.control), c.shown) << "figure " << c.figure;
+    }
+}
 
 // A line the figure does not draw is seen as the piece of it that it draws, so that what names
 // the line (a tool's step, a test) finds that piece.
