@@ -21,8 +21,6 @@ public:
 
     // Lights the rim around that rectangle of the window.
     void acknowledge(QRect figure, bool passed);
-    bool lit() const { return isVisible(); }
-    bool passed() const { return passed_; }
     // The rim's colour as it is drawn now.
     QColor colour() const;
     // Ends the fading at once.

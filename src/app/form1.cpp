@@ -15,6 +15,8 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <iterator>
+
 namespace talvinor {
 
 namespace {
@@ -30,7 +32,8 @@ struct Rectangle {
 };
 
 // Where each figure lies in the design, before the first layout puts them all on one rectangle.
-constexpr Rectangle placesFigures[activities::activitesParCahier] = {
+// One place per activity a notebook may hold: the asserts below catch a missing row.
+constexpr Rectangle placesFigures[] = {
     {1680, 780, 915, 555}, {1620, 1500, 915, 555}, {1740, 2280, 735, 495}, {1680, 2895, 735, 495},
     {2880, 780, 795, 435}, {2880, 1500, 915, 555}, {2880, 2280, 795, 555}, {3015, 2940, 855, 615},
     {4140, 780, 855, 615}, {4140, 1500, 855, 615}, {4125, 2160, 855, 615}, {4260, 3000, 855, 615},
@@ -38,11 +41,13 @@ constexpr Rectangle placesFigures[activities::activitesParCahier] = {
 };
 
 // The palette labels, three rows of five.
-constexpr float placesLabels[activities::activitesParCahier][2] = {
+constexpr float placesLabels[][2] = {
     {60, 300}, {345, 300}, {630, 300}, {915, 300}, {1200, 300},
     {60, 558}, {345, 555}, {645, 555}, {915, 555}, {1200, 555},
     {60, 816}, {345, 810}, {630, 810}, {915, 810}, {1200, 810},
 };
+static_assert(std::size(placesFigures) == activities::activitesParCahier);
+static_assert(std::size(placesLabels) == activities::activitesParCahier);
 
 platform::GraphicalButton* boutonDeTitre(QWidget* parent, float left, float top,
                                          const QString& signe, const QString& bulle) {

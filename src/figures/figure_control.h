@@ -80,8 +80,7 @@ public:
     const ViewMapping& view();
     const Scene& scene();
     const SceneMetrics& metrics();
-    // The movable free point the keyboard works on, and whether a drag holds the view still.
-    std::optional<std::string> keyboardPoint() const { return selected_; }
+    // Whether a drag holds the view still.
     bool isDragging() const { return mode_ && mode_->dragging(); }
     // Whether a change waits for the screen's next refresh to be painted.
     bool redrawWaiting() const;

@@ -153,27 +153,26 @@ protected:
 // and briefly: the rim lies outside the figure, writes no text and fades out by itself.
 TEST_F(Check, EachCheckLightsTheRimAroundTheFigureAndChangesNoText) {
     activities::CheckAcknowledgement& accuse = *form->AccuseTest;
-    EXPECT_FALSE(accuse.lit());
+    EXPECT_FALSE(accuse.isVisible());
     const QRect figure = form->Figure(1).geometry();
     operations->defaultResult = 1;
     for (int attempt = 0; attempt < 2; ++attempt) {
         clearRecords();
         clickTest();
-        ASSERT_TRUE(accuse.lit()) << attempt;
-        EXPECT_FALSE(accuse.passed());
+        ASSERT_TRUE(accuse.isVisible()) << attempt;
+        EXPECT_LT(accuse.colour().green(), accuse.colour().red()) << "orange while not right";
         EXPECT_TRUE(writer.texts.empty());
         EXPECT_EQ(form->CmdTest->Caption(), u"Tester à nouveau le dessin"_qs);
         EXPECT_TRUE(accuse.geometry().contains(figure));
         EXPECT_FALSE(accuse.mask().translated(accuse.pos()).intersects(figure));
         EXPECT_GT(accuse.colour().alphaF(), 0.9f);
         accuse.finish();
-        EXPECT_FALSE(accuse.lit());
+        EXPECT_FALSE(accuse.isVisible());
     }
     operations->defaultResult = 0;
     clickTest();
-    EXPECT_TRUE(accuse.lit());
-    EXPECT_TRUE(accuse.passed());
-    EXPECT_NE(accuse.colour().rgb(), QColor(255, 130, 0).rgb());
+    EXPECT_TRUE(accuse.isVisible());
+    EXPECT_GT(accuse.colour().green(), accuse.colour().red()) << "green once right";
 }
 
 TEST_F(Check, ObservationActivitiesAskNothingAndSendOnlyTheOptionsAndTheReload) {

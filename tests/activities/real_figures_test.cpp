@@ -213,7 +213,7 @@ TEST_F(RealCompletion, SegmentDrawnAndBFrozenInTheMirrorActivities) {
         EXPECT_FALSE(handleDrawn()) << n;
         for (int i = 0; i < 6; ++i) {
             pressKey(f, Qt::Key_Tab);
-            EXPECT_NE(f.keyboardPoint(), std::optional<std::string>("B1")) << n;
+            EXPECT_NE(f.modeHost().selectedPoint(), std::optional<std::string>("B1")) << n;
         }
     }
 }

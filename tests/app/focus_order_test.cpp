@@ -52,12 +52,12 @@ TEST_F(FocusOrder, TheFigureIsEnteredAtItsFirstOrLastPoint) {
     figures::FigureControl& figure = form->Figure(1);
     press(Qt::Key_Tab);
     EXPECT_EQ(press(Qt::Key_Tab), &figure);
-    EXPECT_EQ(figure.keyboardPoint(), std::optional<std::string>("A"));
+    EXPECT_EQ(figure.modeHost().selectedPoint(), std::optional<std::string>("A"));
     EXPECT_EQ(press(Qt::Key_Tab), &figure);
-    EXPECT_EQ(figure.keyboardPoint(), std::optional<std::string>("B1"));
+    EXPECT_EQ(figure.modeHost().selectedPoint(), std::optional<std::string>("B1"));
     EXPECT_EQ(press(Qt::Key_Tab), menuButton(1));
     EXPECT_EQ(press(Qt::Key_Backtab), &figure);
-    EXPECT_EQ(figure.keyboardPoint(), std::optional<std::string>("B1"));
+    EXPECT_EQ(figure.modeHost().selectedPoint(), std::optional<std::string>("B1"));
     press(Qt::Key_Backtab);
     EXPECT_EQ(press(Qt::Key_Backtab), &form->LblNumAct(0));
 }

@@ -291,7 +291,7 @@ def tree_session():
     key("Return")
     canvas = figures_showing()[0]
     wait_for("the tool's request", lambda: canvas.description.startswith(
-        "Clique sur le point dont tu veux le symétrique"))
+        "Choisis le point dont tu veux le symétrique"))
     say("tool:", canvas.description)
     presses([
         ("Tab", "filler", "point A"),
@@ -300,7 +300,7 @@ def tree_session():
     ])
     key("Return")
     wait_for("the second step", lambda: canvas.description.startswith(
-        "Clique sur l'axe de symétrie"))
+        "Choisis l'axe de symétrie"))
     press("Tab", "filler", "droite (d)")
     key("Return")
     dialog = wait_for("the name dialog", lambda: find("dialog", "Nom de l'objet", app))
@@ -362,7 +362,7 @@ def keyboard_session():
         press("shift+F10", "menu item", "Figure")
         key(*entry_keys)
         canvas = figures_showing()[0]
-        wait_for("a tool", lambda: canvas.description.startswith("Clique"))
+        wait_for("a tool", lambda: canvas.description.startswith("Choisis"))
         for pick in picks:
             tab_until("filler", pick)
             key("Return")

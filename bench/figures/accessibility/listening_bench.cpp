@@ -80,7 +80,7 @@ void arrowStepWhileListening(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const Listening listening(state.range(1) != 0);
     auto control = currentFigure(n);
-    if (!control->keyboardPoint()) {
+    if (!control->modeHost().selectedPoint()) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(control.get(), &tab);
     }

@@ -188,9 +188,9 @@ TEST_P(PupilKeys, TheKeyboardReachesTheTargetToo) {
     sendMouse(*control, QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton);
     sendMouse(*control, QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton);
     control->setFocus();
-    for (int i = 0; i < 8 && control->keyboardPoint() != c.moved; ++i)
+    for (int i = 0; i < 8 && control->modeHost().selectedPoint() != c.moved; ++i)
         QTest::keyClick(control.get(), Qt::Key_Tab);
-    ASSERT_EQ(control->keyboardPoint(), std::optional<std::string>(c.moved));
+    ASSERT_EQ(control->modeHost().selectedPoint(), std::optional<std::string>(c.moved));
 
     const auto positionOf = [&] {
         return control->modeHost().figure().freePoint(c.moved)->position;
@@ -338,17 +338,17 @@ TEST(KeyboardChoice, TabWalksTheMovablePointsThenLeaves) {
     const std::vector<std::string> order{"O", "A", "P", "M0"};
     for (const std::string& expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(control->keyboardPoint(), std::optional(expected));
+        EXPECT_EQ(control->modeHost().selectedPoint(), std::optional(expected));
         EXPECT_TRUE(control->hasFocus());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_FALSE(control->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_TRUE(control->hasFocus());
-    EXPECT_EQ(control->keyboardPoint(), std::optional<std::string>("M0"));
+    EXPECT_EQ(control->modeHost().selectedPoint(), std::optional<std::string>("M0"));
     for (const char* expected : {"P", "A", "O"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(control->keyboardPoint(), std::optional<std::string>(expected));
+        EXPECT_EQ(control->modeHost().selectedPoint(), std::optional<std::string>(expected));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_FALSE(control->hasFocus());
@@ -356,7 +356,7 @@ TEST(KeyboardChoice, TabWalksTheMovablePointsThenLeaves) {
     const QPointF p =
         control->view().toPixel(control->modeHost().figure().freePoint("P")->position);
     QTest::mouseClick(control.get(), Qt::LeftButton, Qt::NoModifier, p.toPoint());
-    EXPECT_EQ(control->keyboardPoint(), std::optional<std::string>("P"));
+    EXPECT_EQ(control->modeHost().selectedPoint(), std::optional<std::string>("P"));
     const double before = control->modeHost().figure().freePoint("P")->position.x;
     QTest::keyClick(control.get(), Qt::Key_Left);
     EXPECT_LT(control->modeHost().figure().freePoint("P")->position.x, before);

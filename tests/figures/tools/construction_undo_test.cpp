@@ -165,13 +165,13 @@ TEST(ConstructionUndo, DragsArrowRunsAndTheStartPositionAreStepsToo) {
     texts.push_back(bench.text());
     dragBy(control, seen(bench, "B"), QPointF(0, 0));
     EXPECT_EQ(bench.text(), texts.back());
-    ASSERT_EQ(control.keyboardPoint(), std::optional<std::string>("B"));
+    ASSERT_EQ(control.modeHost().selectedPoint(), std::optional<std::string>("B"));
     for (int i = 0; i < 4; ++i)
         press(control, Qt::NoModifier, Qt::Key_Left);
     texts.push_back(bench.text());
     // B is the last point: the one before it ends the run of B's steps.
     press(control, Qt::ShiftModifier, Qt::Key_Backtab);
-    ASSERT_NE(control.keyboardPoint(), std::optional<std::string>("B"));
+    ASSERT_NE(control.modeHost().selectedPoint(), std::optional<std::string>("B"));
     press(control, Qt::NoModifier, Qt::Key_Up);
     press(control, Qt::NoModifier, Qt::Key_Up);
     texts.push_back(bench.text());
