@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
-
 #include <iterator>
 
 namespace talvinor {

@@ -7,7 +7,8 @@
 
 namespace talvinor::platform {
 
-FontConfigurationLoad::FontConfigurationLoad() : reader_([] { FcInit(); }) {}
+FontConfigurationLoad::FontConfigurationLoad() : reader_([] { FcInit(); }) {
+}
 
 FontConfigurationLoad::~FontConfigurationLoad() {
     if (reader_.joinable())

@@ -69,7 +69,9 @@ TEST_F(Nesting, ATickAndAClickDuringTheLoadingOfASolvedLiveActivity) {
     EXPECT_EQ(form->Timer1->Interval(), 0);
     const std::vector<Written> textes = writer.meaningful();
     ASSERT_FALSE(textes.empty());
-    EXPECT_EQ(textes.back(), (Written{Written::Hypo, QString::fromStdU16String(form->flow().activite(9).consigne), 0}));
+    EXPECT_EQ(
+        textes.back(),
+        (Written{Written::Hypo, QString::fromStdU16String(form->flow().activite(9).consigne), 0}));
     EXPECT_EQ(form->CmdTest->Caption(), u"Avoir le résumé"_qs);
     // The tick came after the loading's own first call, with the same measure: nothing redrawn.
     int sommesDe3 = 0;

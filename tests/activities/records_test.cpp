@@ -68,7 +68,12 @@ const std::vector<Attendu>& attendus() {
         {u"Symétrie axiale et conservation des longueurs",
          u"Construis les symétriques A' et B' des points A et B par rapport à la droite (d) et "
          u"trace le segment [A'B']",
-         u"", u"", u"", u"", lesImages, {}},
+         u"",
+         u"",
+         u"",
+         u"",
+         lesImages,
+         {}},
         {u"Symétrie axiale et conservation de l'alignement",
          u"Construis les symétriques A', B' et C' des points A, B et C par rapport à la droite (d)",
          u"On sait que C est un point de la droite (AB)\ret que A', B' et C' sont les symétriques "
@@ -99,7 +104,12 @@ const std::vector<Attendu>& attendus() {
         {u"Symétrie centrale : conservation des longueurs",
          u"Construis les symétriques A' et B' des points A et B par rapport au point O\ret trace "
          u"le segment [A'B'].",
-         u"", u"", u"", u"", lesImages, {}},
+         u"",
+         u"",
+         u"",
+         u"",
+         lesImages,
+         {}},
         {u"Symétrie centrale : conservation de l'alignement",
          u"Construis les symétriques A', B' et C' des points A, B et C par rapport au point O.",
          u"On sait que C est un point de la droite (AB)\ret que A', B' et C' sont les symétriques "
@@ -110,9 +120,21 @@ const std::vector<Attendu>& attendus() {
          lesTroisImages,
          {}},
         {u"Symétrie axiale : conservation des angles",
-         u"Déplace les points A, B ou C pour faire tes observations.", u"", u"", u"", u"", {}, {}},
+         u"Déplace les points A, B ou C pour faire tes observations.",
+         u"",
+         u"",
+         u"",
+         u"",
+         {},
+         {}},
         {u"Symétrie centrale : conservation des angles",
-         u"Déplace les points A, B ou C pour faire tes observations.", u"", u"", u"", u"", {}, {}},
+         u"Déplace les points A, B ou C pour faire tes observations.",
+         u"",
+         u"",
+         u"",
+         u"",
+         {},
+         {}},
         {u"Points invariants par une symétrie axiale",
          u"Déplace le point A pour qu'il soit son propre symétrique par rapport à la droite (d).",
          u"On sait que A est son propre symétrique par rapport à (d).",
@@ -264,7 +286,7 @@ TEST(BuiltinRecords, TheMeasureIsQuotedByItsKind) {
         int n;
         double v;
         const char16_t* m;
-    } rows[] = {{3, 12.35, u"12.3"}, {7, 0.75, u".75"}, {9, 99.5, u"99.5"},
+    } rows[] = {{3, 12.35, u"12.3"}, {7, 0.75, u".75"},     {9, 99.5, u"99.5"},
                 {10, 100.0, u"100"}, {10, 123.5, u"123.5"}, {9, 7.5, u"7.5"}};
     for (const auto& row : rows)
         EXPECT_EQ(texteDeLaMesure(*builtin(row.n).mesure, row.v), q(row.m)) << row.n;

@@ -68,7 +68,8 @@ TEST_F(FormControls, PaletteLabelsInThreeRowsWithTheirTitlesAsTooltips) {
         EXPECT_EQ(l.Width(), 255);
         EXPECT_EQ(l.Height(), 225);
         EXPECT_EQ(l.Caption(), QString::number(i + 1));
-        EXPECT_EQ(l.toolTip(), u' ' + QString::fromStdU16String(form->flow().activite(i + 1).titre) + u' ' );
+        EXPECT_EQ(l.toolTip(),
+                  u' ' + QString::fromStdU16String(form->flow().activite(i + 1).titre) + u' ');
         EXPECT_EQ(l.BackColor(), 0x00F0FBFFu);
         EXPECT_EQ(l.ForeColor(), 0x00400000u);
         EXPECT_EQ(l.BorderStyle(), i == 0 ? 1 : 0);

@@ -41,7 +41,8 @@ TEST_F(FormLoad, LaysOutAndLoadsOnTheWidthChangeBeforeTheWindowIsShown) {
     EXPECT_EQ(form->ExoAffiche, 1);
     EXPECT_EQ(form->DerniereMesure, -1.0);
     EXPECT_EQ(form->Timer1->Interval(), 0);
-    EXPECT_EQ(writer.meaningful().back().text, QString::fromStdU16String(form->flow().activite(1).consigne));
+    EXPECT_EQ(writer.meaningful().back().text,
+              QString::fromStdU16String(form->flow().activite(1).consigne));
     EXPECT_EQ(form->CmdTest->Caption(), u"Tester le dessin"_qs);
     EXPECT_FALSE(form->CmdTest->isHidden());
 }

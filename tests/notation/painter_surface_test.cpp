@@ -6,8 +6,8 @@
 #include "notation/typesetter.h"
 
 #include <QImage>
-#include <cstdlib>
 #include <QPainter>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace talvinor::notation {
@@ -114,9 +114,10 @@ TEST(PainterSurface, AnOutlineCoversWhatAPrintCovers) {
 // A surface that only measures sets a text where one that draws on the same device sets it, so
 // the room a text takes is known before it is drawn; it draws nothing.
 TEST(PainterSurface, OneThatMeasuresEndsWhereOneThatDrawsEnds) {
-    const QString proof = QStringLiteral("Si un point appartient à la bissectrice d'un angle, alors "
-                                         "il est à égale distance des côtés de cet angle.\rDonc "
-                                         "PH=PK et le cercle de centre P est tangent à (Oy).");
+    const QString proof =
+        QStringLiteral("Si un point appartient à la bissectrice d'un angle, alors "
+                       "il est à égale distance des côtés de cet angle.\rDonc "
+                       "PH=PK et le cercle de centre P est tangent à (Oy).");
     Page page;
     PainterSurface measuring(page.image, 4800.0f, 3000.0f, QStringLiteral("Comic Sans MS"));
     measuring.setFontSize(12.0);
