@@ -22,7 +22,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_reading import Failed, arrow_towards, centre, states_of, wait_until  # noqa: E402
+from atspi_reading import (  # noqa: E402
+    Failed, arrow_towards, centre, registry_answers, states_of, wait_until)
 
 log = open(sys.argv[2], "w", encoding="utf-8")
 
@@ -69,6 +70,11 @@ def on_focus(event):
         last_focus[0] = event.source
 
 
+try:
+    wait_until("the accessibility registry", registry_answers, 60)
+except Failed as failure:
+    say("FAIL:", failure)
+    sys.exit(1)
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
 

@@ -24,6 +24,15 @@ def wait_until(what, probe, seconds, before_each=None):
         time.sleep(0.1)
 
 
+def registry_answers():
+    """Whether the accessibility registry answers yet: a listener registered before it does can
+    bring the driver down on a loaded machine."""
+    try:
+        return pyatspi.Registry.getDesktop(0).childCount >= 0
+    except Exception:
+        return False
+
+
 def states_of(obj):
     try:
         return {pyatspi.stateToString(s) for s in obj.getState().getStates()}

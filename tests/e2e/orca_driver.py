@@ -23,7 +23,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_reading import Failed, arrow_towards, centre, states_of, wait_until  # noqa: E402
+from atspi_reading import (  # noqa: E402
+    Failed, arrow_towards, centre, registry_answers, states_of, wait_until)
 
 program, artefacts, prefs = sys.argv[1:4]
 os.makedirs(prefs, exist_ok=True)
@@ -285,13 +286,6 @@ def arrows_until(name, words, limit=80, stop=None):
         if stop and places and stop(float(places[-1].group(1).replace(",", "."))):
             return said
     raise Failed(f"{name} never brought «{words}»")
-
-
-def registry_answers():
-    try:
-        return pyatspi.Registry.getDesktop(0).childCount >= 0
-    except Exception:
-        return False
 
 
 def start_orca(tries=3):
