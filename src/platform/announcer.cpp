@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/announcer.h"
 
+#include "platform/accessible_leaf.h"
+
 #include <QAccessibleInterface>
 #include <QEvent>
 #include <QTimer>
@@ -13,25 +15,19 @@ namespace {
 
 // One message, as assistive technology meets it: a notification of the window, named by the
 // message, that has no widget of its own.
-class Notification : public QAccessibleInterface {
+class Notification : public AccessibleLeaf {
 public:
     Notification(QWidget& window, QString message)
         : window_(window), message_(std::move(message)) {}
 
     bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return window_.windowHandle(); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(&window_);
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? message_ : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/accessible_leaf.h"
+
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -32,20 +34,14 @@ private:
 
 // One object of the figure: it has no widget of its own and is looked up by its key each time,
 // so it follows the figure through reloads and moves.
-class AccessibleFigureObject : public QAccessibleInterface {
+class AccessibleFigureObject : public platform::AccessibleLeaf {
 public:
     AccessibleFigureObject(FigureAccessibility& owner, std::string key);
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -60,20 +56,14 @@ private:
 // One thing the figure says at once, as assistive technology meets it: a child of the figure
 // named by the message, with no role of its own to be read after it. Each message is a fresh one
 // that takes the focus, so that a screen reader says it at once, cutting off the one before.
-class AccessibleEcho : public QAccessibleInterface {
+class AccessibleEcho : public platform::AccessibleLeaf {
 public:
     AccessibleEcho(FigureAccessibility& owner, QString message);
 
     bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Whitespace; }
     QAccessible::State state() const override;
