@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,7 +16,22 @@ WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(*window) {
 
 QRect WindowFrame::outerPixels() const {
     // A hidden window has no frame yet as far as Qt knows: its outer rectangle is its client area.
-    return window_.isVisible() ? window_.frameGeometry() : window_.geometry();
+    if (!window_.isVisible())
+        return window_.geometry();
+    // A maximised or full-screen window covers its screen's area, whatever its frame. Qt learns
+    // the new frame of such a window some time after its new size (on X, the window manager's
+    // frame extents come apart from the resize): its frame geometry first adds the previous
+    // frame to the new client area.
+    const Qt::WindowStates state = window_.windowState();
+    if (!(state & Qt::WindowMinimized)) {
+        if (const QScreen* screen = window_.screen()) {
+            if (state & Qt::WindowFullScreen)
+                return screen->geometry();
+            if (state & Qt::WindowMaximized)
+                return screen->availableGeometry();
+        }
+    }
+    return window_.frameGeometry();
 }
 
 float WindowFrame::read(const Kept& kept, int pixels) const {
@@ -148,16 +164,13 @@ void WindowFrame::followFrameChange() {
         return;
     const bool firstFrame = seenFrameExtra_.isNull();
     seenFrameExtra_ = extra;
-    if (WindowState() == Normal) {
-        if (firstFrame && placedFrameExtra_.isNull() && width_.valid && height_.valid) {
-            const QSize client =
-                (QSize(width_.pixels, height_.pixels) - extra).expandedTo(QSize(1, 1));
-            placedFrameExtra_ = extra;
-            if (client != window_.size())
-                window_.resize(client);
-        }
-    } else if (resizeHandler_) {
-        resizeHandler_();
+    // Only a normal window's outer size is made of its frame.
+    if (WindowState() == Normal && firstFrame && placedFrameExtra_.isNull() && width_.valid &&
+        height_.valid) {
+        const QSize client = (QSize(width_.pixels, height_.pixels) - extra).expandedTo(QSize(1, 1));
+        placedFrameExtra_ = extra;
+        if (client != window_.size())
+            window_.resize(client);
     }
 }
 

@@ -14,8 +14,9 @@ namespace talvinor::platform {
 // area. Values set are read back exactly while the window still has the pixels they gave, so
 // the layout's single-precision comparisons see what it wrote. The frame is known only once the
 // window is shown: when it appears on a window placed without one, the client area is resized so
-// that the outer size stays the one asked for. A maximised window whose frame changes (the window
-// manager drops the border) has a new outer size without a resize: the resize handler runs.
+// that the outer size stays the one asked for. A maximised window's outer rectangle is its
+// screen's available area, a full-screen one's the whole screen: the frame, which the window
+// manager changes with the state and Qt learns late, never enters them.
 class WindowFrame : public QObject {
 public:
     enum State { Normal = 0, Minimised = 1, Maximised = 2 };

@@ -3,9 +3,11 @@
 #include "platform/window_frame.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace talvinor::platform {
@@ -88,6 +90,62 @@ TEST_F(WindowFrameTest, OuterSizeKeptWhenTheFrameAppears) {
     EXPECT_EQ(frame.Height(), 4500.0f);
     EXPECT_LE(frame.ScaleWidth(), 6000.0f);
 }
+
+// A maximised window covers its screen's available area and a full-screen one the whole screen:
+// every run of the resize handler, from the resize that comes with the state on, measures that
+// area, not the new client area plus whatever frame Qt knew before. Offscreen, Qt knows the new
+// frame at once; on X with a window manager it learns it only after that resize.
+struct CoveringCase {
+    const char* name;
+    int state;
+    Qt::WindowState qtState;
+};
+
+void PrintTo(const CoveringCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CoveringStateTest : public testing::TestWithParam<CoveringCase> {};
+
+TEST_P(CoveringStateTest, OuterRectangleIsTheScreensArea) {
+    QWidget window;
+    WindowFrame frame(&window);
+    frame.Move(300, 300, 4500, 3000);
+    window.show();
+    QCoreApplication::processEvents();
+    std::vector<QSizeF> handled;
+    frame.setResizeHandler([&] { handled.emplace_back(frame.Width(), frame.Height()); });
+    const QSize normalSize = window.size();
+    window.setWindowState(GetParam().qtState);
+    // A window manager answers in its own time: wait for the new size, then for any frame news.
+    for (int round = 0;
+         (frame.WindowState() != GetParam().state || window.size() == normalSize) && round < 500;
+         ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(frame.WindowState(), GetParam().state);
+    for (int round = 0; round < 20; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QRect area = GetParam().qtState == Qt::WindowFullScreen
+                           ? window.screen()->geometry()
+                           : window.screen()->availableGeometry();
+    EXPECT_EQ(frame.Left(), float(pixelsToTwips(area.x())));
+    EXPECT_EQ(frame.Top(), float(pixelsToTwips(area.y())));
+    EXPECT_EQ(frame.Width(), float(pixelsToTwips(area.width())));
+    EXPECT_EQ(frame.Height(), float(pixelsToTwips(area.height())));
+    ASSERT_FALSE(handled.empty());
+    for (const QSizeF& seen : handled)
+        EXPECT_EQ(seen, QSizeF(frame.Width(), frame.Height()));
+    EXPECT_LE(frame.ScaleWidth(), frame.Width());
+    EXPECT_LE(frame.ScaleHeight(), frame.Height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CoveringStateTest,
+    testing::Values(CoveringCase{"maximised", WindowFrame::Maximised, Qt::WindowMaximized},
+                    CoveringCase{"fullScreen", WindowFrame::Maximised, Qt::WindowFullScreen}),
+    [](const testing::TestParamInfo<CoveringCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST_F(WindowFrameTest, StatesRoundTrip) {
     QWidget window;
