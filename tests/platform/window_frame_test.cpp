@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/title_bar_hints.h"
 #include "platform/twips.h"
 #include "platform/window_frame.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -107,24 +111,37 @@ void PrintTo(const CoveringCase& c, std::ostream* os) {
 
 class CoveringStateTest : public testing::TestWithParam<CoveringCase> {};
 
+// Lets a window manager answer in its own time: events are handled until done() holds or the
+// time is up; whether it holds then.
+template <typename Done>
+bool settle(Done done, int milliseconds = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
 TEST_P(CoveringStateTest, OuterRectangleIsTheScreensArea) {
+    // Dressed as the program's window: its title bar is the one a window manager drops in part.
     QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    new TitleBarHints(&window);
     WindowFrame frame(&window);
     frame.Move(300, 300, 4500, 3000);
     window.show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(settle([&] { return window.windowHandle()->isExposed(); }));
+    settle([] { return false; }, 200);
     std::vector<QSizeF> handled;
     frame.setResizeHandler([&] { handled.emplace_back(frame.Width(), frame.Height()); });
     const QSize normalSize = window.size();
     window.setWindowState(GetParam().qtState);
-    // A window manager answers in its own time: wait for the new size, then for any frame news.
-    for (int round = 0;
-         (frame.WindowState() != GetParam().state || window.size() == normalSize) && round < 500;
-         ++round)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_EQ(frame.WindowState(), GetParam().state);
-    for (int round = 0; round < 20; ++round)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(settle(
+        [&] { return frame.WindowState() == GetParam().state && window.size() != normalSize; }));
+    // The new frame, where a window manager sends it after the new size.
+    settle([] { return false; }, 300);
     const QRect area = GetParam().qtState == Qt::WindowFullScreen
                            ? window.screen()->geometry()
                            : window.screen()->availableGeometry();
