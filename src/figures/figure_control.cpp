@@ -5,7 +5,6 @@
 #include "figures/drawing/scene_footprint.h"
 #include "figures/drawing/scene_painter.h"
 #include "figures/drawing/scene_print.h"
-#include "figures/drawing/view_content.h"
 #include "figures/engine_text.h"
 #include "figures/interaction/normal_mode.h"
 #include "figures/interaction/point_picker.h"
@@ -64,6 +63,7 @@ void FigureControl::setTextedelafigure(const QString& text) {
 void FigureControl::setLinesToCome(const QStringList& sends) {
     linesToCome_ = sends;
     refit_ = true;
+    framing_.reset();
 }
 
 void FigureControl::ajouter_texte(const QString& lines) {
@@ -122,6 +122,7 @@ void FigureControl::textChanged() {
     itemsStale_ = true;
     raisedStale_ = true;
     sceneStale_ = true;
+    framing_.reset();
     // Lines sent and reloads (the live statements' timer reloads every 400 ms) never move a
     // locked framing, and keep any other while it still shows everything, never changing it
     // during a drag. A reload that changes nothing draws nothing.
@@ -161,7 +162,11 @@ const SceneMetrics& FigureControl::metrics() {
 const ViewMapping& FigureControl::view() {
     if ((viewStale_ || refit_) && !isDragging()) {
         const QSizeF area = size();
-        const std::vector<ViewItem> content = viewContent(framedFigures(), area, metrics());
+        if (!framing_ || framingRevision_ != figure_.revision()) {
+            framing_.emplace(framedFigures());
+            framingRevision_ = figure_.revision();
+        }
+        const std::vector<ViewItem> content = framing_->at(area, metrics());
         ViewMapping framed = view_;
         if (refit_ || !showsAll(view_, content, area, viewMargin(area)))
             framed = fitView(content, area, viewMargin(area));
@@ -296,6 +301,7 @@ void FigureControl::redrawAtNextFrame() {
 void FigureControl::figureChanged() {
     itemsStale_ = true;
     sceneStale_ = true;
+    framing_.reset();
     if (isVisible())
         redrawAtNextFrame();
     accessibility_->objectsChanged();

@@ -5,6 +5,7 @@
 #include "figures/drawing/label_sprites.h"
 #include "figures/drawing/scene.h"
 #include "figures/drawing/stroke_pieces.h"
+#include "figures/drawing/view_content.h"
 #include "figures/drawing/view_mapping.h"
 #include "figures/interaction/held_handles.h"
 #include "figures/interaction/interaction_mode.h"
@@ -169,6 +170,11 @@ private:
     ViewMapping view_;
     bool viewStale_ = true; // the figure changed: the framing must still show everything
     bool refit_ = true;     // the size or the whole figure changed: frame it afresh
+    // What the framing must show, gathered from the figure as it stood at that revision, and
+    // dropped at every change of the figure, of the pupil's objects or of the lines to come: a
+    // new size only measures it again.
+    std::optional<ViewContent> framing_;
+    std::uint64_t framingRevision_ = 0;
     // What the screen shows or is about to show once the pending repaints are done; no scene
     // means that the whole control is to be repainted.
     std::optional<Scene> scene_;

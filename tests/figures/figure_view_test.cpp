@@ -75,18 +75,24 @@ TEST(FigureView, TheFramingFollowsTheSizeOnly) {
     EXPECT_NEAR(control->view().scale, before.scale * 1.5, before.scale * 0.02);
 }
 
-// A locked figure whose point F, hidden, lies far right of what is drawn: the lines the window
-// may send later show it, and the framing made at load shows it already; a send that cannot
-// apply (its object unknown) changes nothing.
+// A locked figure whose point F, hidden, lies far right of what is drawn, and the line that shows
+// F.
+const QString lockedFigureWithFarPoint =
+    QStringLiteral(u"Figure Géoplan\r\nNuméro de version: 2\r\n\r\n"
+                   u"Position de Roxy: Xmin: -2, Xmax: 2, Ymax: 2\r\n"
+                   u"A point de coordonnées (0,0) dans le repère Roxy\r\n"
+                   u"F point de coordonnées (9,0) dans le repère Roxy\r\n"
+                   u"   Objet dessinable F, particularités: non dessiné\r\n"
+                   u"Changement de cadrage interdit\r\n\r\n"
+                   u"Commentaire\r\n\r\nFin de la figure\r\n");
+const QString revealFarPoint =
+    QStringLiteral(u"   Objet dessinable F, particularités: nom à droite");
+
+// The lines the window may send later show F, and the framing made at load shows it already; a
+// send that cannot apply (its object unknown) changes nothing.
 TEST(FigureView, TheFramingShowsWhatTheLinesToComeReveal) {
-    const QString text = QStringLiteral(u"Figure Géoplan\r\nNuméro de version: 2\r\n\r\n"
-                                        u"Position de Roxy: Xmin: -2, Xmax: 2, Ymax: 2\r\n"
-                                        u"A point de coordonnées (0,0) dans le repère Roxy\r\n"
-                                        u"F point de coordonnées (9,0) dans le repère Roxy\r\n"
-                                        u"   Objet dessinable F, particularités: non dessiné\r\n"
-                                        u"Changement de cadrage interdit\r\n\r\n"
-                                        u"Commentaire\r\n\r\nFin de la figure\r\n");
-    const QString reveal = QStringLiteral(u"   Objet dessinable F, particularités: nom à droite");
+    const QString& text = lockedFigureWithFarPoint;
+    const QString& reveal = revealFarPoint;
     for (const bool told : {false, true}) {
         FigureControl control;
         control.resize(600, 400);
@@ -104,6 +110,36 @@ TEST(FigureView, TheFramingShowsWhatTheLinesToComeReveal) {
         ASSERT_EQ(scene.labels.size(), 2u);
         EXPECT_EQ(inside.contains(scene.labels[1].box), told);
     }
+}
+
+// What the framing must show is gathered once per figure: at a new size it is measured again, and
+// frames the figure as a control made at that size does.
+TEST_P(FigureView, AResizedControlFramesAsOneMadeAtItsSize) {
+    const ViewCase& c = GetParam();
+    auto resized = testing_support::loadedFigure(c.figure, QSize(500, 330));
+    ASSERT_TRUE(resized) << "figure " << c.figure << " did not load";
+    resized->view();
+    resized->resize(c.size);
+    const auto made = testing_support::loadedFigure(c.figure, c.size);
+    EXPECT_EQ(resized->view(), made->view());
+}
+
+// A change made while the framing is locked leaves the view as it was, but the next resize frames
+// the figure as it now stands: F, shown by the change, lies inside.
+TEST(FigureView, AResizeAfterALockedChangeFramesTheChangedFigure) {
+    FigureControl control;
+    control.resize(600, 400);
+    control.setTextedelafigure(lockedFigureWithFarPoint);
+    control.show();
+    const ViewMapping framed = control.view();
+    control.ajouter_texte(revealFarPoint);
+    ASSERT_TRUE(control.diagnostics().isEmpty());
+    ASSERT_EQ(control.view(), framed);
+    control.resize(660, 440);
+    const QRectF inside = QRectF(control.rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    const Scene& scene = control.scene();
+    ASSERT_EQ(scene.labels.size(), 2u);
+    EXPECT_TRUE(inside.contains(scene.labels[1].box));
 }
 
 // Before the first layout the figures have their small design sizes, or none at all: the view

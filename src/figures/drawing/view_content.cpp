@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace talvinor::figures {
 
@@ -96,54 +99,84 @@ std::optional<StraightPart> straightPart(const DrawItem& item) {
     return part;
 }
 
-// Items merged by what they show, so that many sampled states stay a short list.
-class Collector {
-public:
-    void add(const std::string& key, const Rect& anchors, const QRectF& box) {
-        auto [it, fresh] = items_.try_emplace(key, ViewItem{anchors, box});
-        if (!fresh) {
-            it->second.anchors = united(it->second.anchors, anchors);
-            it->second.box = it->second.box.united(box);
+// Tells apart the labels whose boxes may differ: their text and where they sit by their point.
+std::string labelKey(const DrawItem& item) {
+    std::string key{'\x05', static_cast<char>('0' + static_cast<int>(item.style.nameVertical)),
+                    static_cast<char>('0' + static_cast<int>(item.style.nameHorizontal))};
+    if (!item.label)
+        return key + '\x01' + item.name;
+    for (const geometry::LabelRun& run : *item.label) {
+        if (run.kind == geometry::LabelRun::Kind::Hat) {
+            key += '\x03';
+            key += run.hatPoints[0] + '\x04' + run.hatPoints[1] + '\x04' + run.hatPoints[2];
+        } else {
+            key += '\x02' + run.text;
         }
     }
+    return key;
+}
 
-    void addState(const std::vector<DrawItem>& items, const SceneMetrics& metrics) {
+// The box one item asks for around its anchors: a thick mark's, a stroke's, or a label's.
+enum Box : std::uint32_t { Nothing, Thick, Stroke, FirstLabel };
+
+// Items merged by what they show, so that many sampled states stay a short list. What is
+// gathered holds no size: the boxes are measured later, and united in the order they came, as
+// QRectF::united rounds.
+class Collector {
+public:
+    struct Entry {
+        Rect anchors;
+        std::vector<std::uint32_t> boxes;
+    };
+
+    void add(const std::string& key, const Rect& anchors, std::uint32_t box) {
+        auto [it, fresh] = items_.try_emplace(key, Entry{anchors, {}});
+        if (!fresh)
+            it->second.anchors = united(it->second.anchors, anchors);
+        it->second.boxes.push_back(box);
+    }
+
+    void addState(const std::vector<DrawItem>& items) {
         for (const DrawItem& item : items) {
             if (!item.defined || item.style.hidden)
                 continue;
-            const QRectF stroke = square(metrics.lineWidth);
             switch (item.kind) {
             case ObjectKind::Point: {
                 if (item.style.mark != geometry::PointMark::None)
-                    add(item.name + "\x01mark", around(item.p1), square(metrics.thickRadius));
-                if (const LabelText* label = labels_.of(item, metrics.font))
-                    add(item.name + "\x01label", around(item.p1),
-                        labelBoxAround(*label, item.style, metrics));
+                    add(item.name + "\x01mark", around(item.p1), Thick);
+                if (showsLabel(item))
+                    add(item.name + "\x01label", around(item.p1), labelOf(item));
                 break;
             }
             case ObjectKind::Segment:
-                add(item.name, united(around(item.p1), around(item.p2)), stroke);
+                add(item.name, united(around(item.p1), around(item.p2)), Stroke);
                 break;
             case ObjectKind::Circle:
             case ObjectKind::Arc:
                 add(item.name,
                     Rect{item.centre.x - item.radius, item.centre.y - item.radius,
                          item.centre.x + item.radius, item.centre.y + item.radius},
-                    stroke);
+                    Stroke);
                 break;
             case ObjectKind::Polygon:
                 for (const Vec2& v : item.vertices)
-                    add(item.name, around(v), stroke);
+                    add(item.name, around(v), Stroke);
                 break;
             case ObjectKind::Frame:
-                add(item.name, united(around(item.p1), around(item.p2)), stroke);
+                add(item.name, united(around(item.p1), around(item.p2)), Stroke);
                 break;
             case ObjectKind::Line:
             case ObjectKind::Ray:
                 // Lines and rays run to the edge of the view or of their frame: they ask for
                 // room only when they would pass beside everything else (see reachingLines).
-                if (auto part = straightPart(item))
-                    straight_.push_back(std::move(*part));
+                // A part met again in another state asks for nothing more.
+                if (auto part = straightPart(item)) {
+                    if (straightSeen_
+                            .emplace(part->key, part->p1.x, part->p1.y, part->p2.x, part->p2.y,
+                                     part->t0, part->t1)
+                            .second)
+                        straight_.push_back(std::move(*part));
+                }
                 break;
             default:
                 break;
@@ -151,42 +184,43 @@ public:
         }
     }
 
-    // The marks, labels and bounded shapes gathered.
-    std::vector<ViewItem> items() const {
-        std::vector<ViewItem> out;
-        out.reserve(items_.size());
-        for (const auto& [key, item] : items_)
-            out.push_back(item);
-        return out;
-    }
-
-    // For each line or ray of the states gathered that misses the rectangle holding all the
-    // rest, its place nearest to that rectangle, to be shown with reach pixels around it.
-    std::vector<ViewItem> reachingLines(double reach) const {
-        std::optional<Rect> rest;
-        for (const auto& [key, item] : items_)
-            rest = rest ? united(*rest, item.anchors) : item.anchors;
-        if (!rest)
-            return {};
-        std::map<std::string, Rect> nearest;
-        for (const StraightPart& part : straight_) {
-            if (const auto at = part.nearestOutside(*rest)) {
-                auto [it, fresh] = nearest.try_emplace(part.key, around(*at));
-                if (!fresh)
-                    it->second = united(it->second, around(*at));
-            }
-        }
-        std::vector<ViewItem> out;
-        for (const auto& [key, anchors] : nearest)
-            out.push_back({anchors, square(reach)});
-        return out;
-    }
+    std::map<std::string, Entry> items_;
+    std::vector<StraightPart> straight_;
+    // One item of each label that may differ, measured with the metrics.
+    std::vector<DrawItem> labels_;
 
 private:
-    LabelLayouts labels_;
-    std::map<std::string, ViewItem> items_;
-    std::vector<StraightPart> straight_;
+    std::uint32_t labelOf(const DrawItem& item) {
+        auto [it, fresh] =
+            labelIndex_.try_emplace(labelKey(item), static_cast<std::uint32_t>(labels_.size()));
+        if (fresh)
+            labels_.push_back(item);
+        return FirstLabel + it->second;
+    }
+
+    std::map<std::string, std::uint32_t> labelIndex_;
+    std::set<std::tuple<std::string, double, double, double, double, double, double>> straightSeen_;
 };
+
+// For each line or ray that misses the rectangle holding all the rest, its place nearest to
+// that rectangle, to be shown with reach pixels around it.
+std::vector<ViewItem> reachingLines(const std::vector<StraightPart>& straight,
+                                    const std::optional<Rect>& rest, double reach) {
+    if (!rest)
+        return {};
+    std::map<std::string, Rect> nearest;
+    for (const StraightPart& part : straight) {
+        if (const auto at = part.nearestOutside(*rest)) {
+            auto [it, fresh] = nearest.try_emplace(part.key, around(*at));
+            if (!fresh)
+                it->second = united(it->second, around(*at));
+        }
+    }
+    std::vector<ViewItem> out;
+    for (const auto& [key, anchors] : nearest)
+        out.push_back({anchors, square(reach)});
+    return out;
+}
 
 // Where a free point is pushed to: the corners of its frame, the ends of its segment, the
 // extremes of its circle, the ends and extremes of its arc (its place nearest to each corner
@@ -224,15 +258,14 @@ bool samePlace(Vec2 a, Vec2 b, const Rect& reach) {
 // of its samples, in the state the points before it left (the reach of a point on a circle
 // follows the circle's centre).
 void addStates(Collector& collector, const geometry::Figure& figure,
-               const std::vector<std::string>& points, std::size_t index,
-               const SceneMetrics& metrics) {
+               const std::vector<std::string>& points, std::size_t index) {
     if (index == points.size()) {
-        collector.addState(figure.drawItems(), metrics);
+        collector.addState(figure.drawItems());
         return;
     }
     const auto point = figure.freePoint(points[index]);
     if (!point || !point->movable || !point->defined) {
-        addStates(collector, figure, points, index + 1, metrics);
+        addStates(collector, figure, points, index + 1);
         return;
     }
     const bool onSegment = point->constraint == geometry::FreeConstraint::Segment;
@@ -249,51 +282,112 @@ void addStates(Collector& collector, const geometry::Figure& figure,
                         [&](Vec2 other) { return samePlace(at, other, point->reach); }))
             continue;
         landed.push_back(at);
-        addStates(collector, trial, points, index + 1, metrics);
+        addStates(collector, trial, points, index + 1);
     }
     if (landed.empty())
-        addStates(collector, figure, points, index + 1, metrics);
+        addStates(collector, figure, points, index + 1);
+}
+
+const std::string roxyKey = "\x01roxy";
+
+// The gathered items measured: their boxes at these metrics, the rectangle of "Position de
+// Roxy" at this size. The rectangle holding them all comes out in rest.
+std::vector<ViewItem> measured(const Collector& collector, const geometry::ViewSettings& roxy,
+                               QSizeF size, const SceneMetrics& metrics,
+                               std::optional<Rect>& rest) {
+    LabelLayouts layouts;
+    std::vector<QRectF> labels;
+    labels.reserve(collector.labels_.size());
+    for (const DrawItem& item : collector.labels_)
+        labels.push_back(labelBoxAround(*layouts.of(item, metrics.font), item.style, metrics));
+    const auto boxOf = [&](std::uint32_t box) {
+        switch (box) {
+        case Nothing:
+            return QRectF();
+        case Thick:
+            return square(metrics.thickRadius);
+        case Stroke:
+            return square(metrics.lineWidth);
+        default:
+            return labels[box - FirstLabel];
+        }
+    };
+    std::vector<ViewItem> out;
+    out.reserve(collector.items_.size());
+    for (const auto& [key, entry] : collector.items_) {
+        ViewItem item{entry.anchors, QRectF()};
+        if (key == roxyKey) {
+            if (!(size.width() > 0.0))
+                continue;
+            const double height = (roxy.xmax - roxy.xmin) * size.height() / size.width();
+            item.anchors = Rect{roxy.xmin, roxy.ymax - height, roxy.xmax, roxy.ymax};
+        }
+        item.box = boxOf(entry.boxes.front());
+        for (auto box = entry.boxes.begin() + 1; box != entry.boxes.end(); ++box)
+            item.box = item.box.united(boxOf(*box));
+        rest = rest ? united(*rest, item.anchors) : item.anchors;
+        out.push_back(item);
+    }
+    return out;
 }
 
 } // namespace
 
+struct ViewContent::Gathered {
+    Collector collector;
+    geometry::ViewSettings roxy;
+};
+
 std::vector<ViewItem> drawnContent(const geometry::Figure& figure, const SceneMetrics& metrics) {
     Collector collector;
-    collector.addState(figure.drawItems(), metrics);
-    return collector.items();
+    collector.addState(figure.drawItems());
+    std::optional<Rect> rest;
+    return measured(collector, {}, {}, metrics, rest);
 }
 
 double viewMargin(QSizeF size) {
     return std::max(4.0, 0.02 * std::min(size.width(), size.height()));
 }
 
-std::vector<ViewItem> viewContent(std::span<const geometry::Figure> figures, QSizeF size,
-                                  const SceneMetrics& metrics) {
-    Collector collector;
+ViewContent::ViewContent(std::span<const geometry::Figure> figures) {
     if (figures.empty())
-        return {};
-    const geometry::ViewSettings roxy = figures.front().view();
-    if (roxy.xmax > roxy.xmin && size.width() > 0.0) {
-        const double height = (roxy.xmax - roxy.xmin) * size.height() / size.width();
-        collector.add("\x01roxy", Rect{roxy.xmin, roxy.ymax - height, roxy.xmax, roxy.ymax},
-                      QRectF());
-    }
+        return;
+    auto gathered = std::make_shared<Gathered>();
+    Collector& collector = gathered->collector;
+    gathered->roxy = figures.front().view();
+    const geometry::ViewSettings& roxy = gathered->roxy;
+    // Its rectangle follows the size: it is placed when measured.
+    if (roxy.xmax > roxy.xmin)
+        collector.add(roxyKey, Rect{}, Nothing);
     for (const geometry::Figure& figure : figures) {
         std::vector<std::string> movable;
         for (const FreePoint& point : figure.freePoints()) {
             if (!point.defined)
                 continue;
-            collector.add(point.name + "\x01reach", point.reach, square(metrics.thickRadius));
+            collector.add(point.name + "\x01reach", point.reach, Thick);
             if (point.movable)
                 movable.push_back(point.name);
         }
-        collector.addState(figure.drawItems(), metrics);
-        addStates(collector, figure, movable, 0, metrics);
+        collector.addState(figure.drawItems());
+        addStates(collector, figure, movable, 0);
     }
-    std::vector<ViewItem> content = collector.items();
-    for (ViewItem& line : collector.reachingLines(metrics.pickRadius))
+    gathered_ = std::move(gathered);
+}
+
+std::vector<ViewItem> ViewContent::at(QSizeF size, const SceneMetrics& metrics) const {
+    if (!gathered_)
+        return {};
+    std::optional<Rect> rest;
+    std::vector<ViewItem> content =
+        measured(gathered_->collector, gathered_->roxy, size, metrics, rest);
+    for (ViewItem& line : reachingLines(gathered_->collector.straight_, rest, metrics.pickRadius))
         content.push_back(line);
     return content;
+}
+
+std::vector<ViewItem> viewContent(std::span<const geometry::Figure> figures, QSizeF size,
+                                  const SceneMetrics& metrics) {
+    return ViewContent(figures).at(size, metrics);
 }
 
 } // namespace talvinor::figures

@@ -6,6 +6,7 @@
 #include "geometry/figure.h"
 
 #include <QSizeF>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,20 @@ namespace talvinor::figures {
 // asks for room up to its nearest point, so that some of it is always seen.
 std::vector<ViewItem> viewContent(std::span<const geometry::Figure> figures, QSizeF size,
                                   const SceneMetrics& metrics);
+
+// The same content gathered once: sampling the states evaluates the figures again and again, and
+// none of it depends on the size or the metrics, which only measure what was gathered. A control
+// resized keeps it until its figure changes.
+class ViewContent {
+public:
+    explicit ViewContent(std::span<const geometry::Figure> figures);
+    // What viewContent gives for these figures at this size with these metrics.
+    std::vector<ViewItem> at(QSizeF size, const SceneMetrics& metrics) const;
+
+private:
+    struct Gathered;
+    std::shared_ptr<const Gathered> gathered_;
+};
 
 // What the figure draws as it stands, and nothing more: its marks, labels and bounded shapes.
 std::vector<ViewItem> drawnContent(const geometry::Figure& figure, const SceneMetrics& metrics);
