@@ -20,6 +20,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The CPU time of a process, all its threads, as the start-up and resize measure reads it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outside"))
+from outside_cost import cpu_ns  # noqa: E402
+
 floor, rounds, listener, counts = sys.argv[1:5]
 programs = sys.argv[5:]
 rounds, listener = int(rounds), int(listener)
@@ -55,17 +59,6 @@ def window_origin(name):
         key, _, value = line.strip().partition(":")
         values[key] = value.strip()
     return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
-
-
-def cpu_ns(pid):
-    total = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
-                total += int(f.read().split()[0])
-        except OSError:
-            pass
-    return total
 
 
 def events_heard():

@@ -3,10 +3,7 @@
 
 namespace talvinor::figures {
 
-namespace {
-
-// Tells apart the texts a label can show: its name, or the pieces of its replacement text.
-std::string keyOf(const geometry::DrawItem& item) {
+std::string labelTextKey(const geometry::DrawItem& item) {
     if (!item.label)
         return '\x01' + item.name;
     std::string key;
@@ -21,8 +18,6 @@ std::string keyOf(const geometry::DrawItem& item) {
     return key;
 }
 
-} // namespace
-
 const LabelText* LabelLayouts::of(const geometry::DrawItem& item, const QFont& font) {
     if (!showsLabel(item))
         return nullptr;
@@ -30,7 +25,7 @@ const LabelText* LabelLayouts::of(const geometry::DrawItem& item, const QFont& f
         layouts_.clear();
         font_ = font;
     }
-    std::string key = keyOf(item);
+    std::string key = labelTextKey(item);
     if (const auto found = layouts_.find(key); found != layouts_.end())
         return &found->second;
     if (layouts_.size() >= capacity)

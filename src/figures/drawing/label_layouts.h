@@ -10,6 +10,9 @@
 
 namespace talvinor::figures {
 
+// Tells apart the texts a label can show: its name, or the pieces of its replacement text.
+std::string labelTextKey(const geometry::DrawItem& item);
+
 // The labels of a figure laid out once and kept while their text and font stay the same:
 // laying a text out asks the font for the advance of every piece, which a drag would otherwise
 // repeat for every label at every step.

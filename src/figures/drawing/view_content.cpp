@@ -101,19 +101,10 @@ std::optional<StraightPart> straightPart(const DrawItem& item) {
 
 // Tells apart the labels whose boxes may differ: their text and where they sit by their point.
 std::string labelKey(const DrawItem& item) {
-    std::string key{'\x05', static_cast<char>('0' + static_cast<int>(item.style.nameVertical)),
-                    static_cast<char>('0' + static_cast<int>(item.style.nameHorizontal))};
-    if (!item.label)
-        return key + '\x01' + item.name;
-    for (const geometry::LabelRun& run : *item.label) {
-        if (run.kind == geometry::LabelRun::Kind::Hat) {
-            key += '\x03';
-            key += run.hatPoints[0] + '\x04' + run.hatPoints[1] + '\x04' + run.hatPoints[2];
-        } else {
-            key += '\x02' + run.text;
-        }
-    }
-    return key;
+    const std::string key{'\x05',
+                          static_cast<char>('0' + static_cast<int>(item.style.nameVertical)),
+                          static_cast<char>('0' + static_cast<int>(item.style.nameHorizontal))};
+    return key + labelTextKey(item);
 }
 
 // The box one item asks for around its anchors: a thick mark's, a stroke's, or a label's.
