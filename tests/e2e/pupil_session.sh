@@ -11,14 +11,10 @@ set -uo pipefail
 
 program=$1
 artefacts=$2
-skip=77
 
-for tool in Xvfb xdotool openbox xprop xwininfo /usr/bin/import /usr/bin/convert; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "SKIP: $tool is not installed (build-aux/setup-debian.sh installs it)"
-        exit "$skip"
-    fi
-done
+# shellcheck source=tests/support/require_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
+require_tools Xvfb xdotool openbox xprop xwininfo /usr/bin/import /usr/bin/convert
 convert=/usr/bin/convert
 import=/usr/bin/import
 

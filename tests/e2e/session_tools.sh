@@ -3,16 +3,8 @@
 # Sourced by the sessions that read the program through the accessibility bus, before they
 # start anything: each check exits with status 77 (skipped) when what it needs is missing.
 
-# require_tools TOOL...: every tool is on the PATH.
-require_tools() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" > /dev/null; then
-            echo "SKIP: $tool is not installed (build-aux/setup-debian.sh installs it)"
-            exit 77
-        fi
-    done
-}
+# shellcheck source=tests/support/require_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 
 # require_atspi PYTHON: the accessibility bus and its Python binding.
 require_atspi() {

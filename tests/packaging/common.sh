@@ -12,16 +12,8 @@ fail() {
     exit 1
 }
 
-# need_tools TOOL...: skips the test (status 77) when one of them is missing.
-need_tools() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" > /dev/null; then
-            echo "SKIP: $tool is not installed (build-aux/setup-debian.sh test installs it)"
-            exit 77
-        fi
-    done
-}
+# shellcheck source=tests/support/require_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 
 # same_files FOUND_LIST PREFIX [LEFT_OUT]: the sorted list of files found is exactly
 # installed_files.txt, each path under PREFIX, but the paths that match the regular expression

@@ -13,7 +13,7 @@ set -uo pipefail
 build=$1
 # shellcheck source=tests/packaging/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-need_tools desktop-file-validate appstreamcli xmllint man rsvg-convert /usr/bin/convert /usr/bin/compare
+require_tools desktop-file-validate appstreamcli xmllint man rsvg-convert /usr/bin/convert /usr/bin/compare
 convert=/usr/bin/convert
 compare=/usr/bin/compare
 

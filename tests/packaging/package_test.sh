@@ -13,7 +13,7 @@ set -uo pipefail
 source_dir=$1
 # shellcheck source=tests/packaging/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-need_tools dpkg-buildpackage dh git dpkg-deb lintian hardening-check readelf
+require_tools dpkg-buildpackage dh git dpkg-deb lintian hardening-check readelf
 
 # build FOLDER: one package built into $work/FOLDER, its log beside it. Niced, so that the tests
 # running meanwhile that wait on time keep the processor.
