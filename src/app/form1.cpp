@@ -89,7 +89,6 @@ Form1::Form1(activities::Cahier cahier, const platform::Screen& ecran, QWidget* 
     Fenetre = new platform::WindowFrame(this);
     resize(platform::twipsToPixels(8280), platform::twipsToPixels(5895));
     move(platform::twipsToPixels(630), platform::twipsToPixels(2190));
-    buildControls();
     Fenetre->setResizeHandler([this] { Form_Resize(); });
 }
 
@@ -177,6 +176,13 @@ void Form1::buildControls() {
     connect(CmdTest, &QAbstractButton::clicked, this, [this] { CmdTest_Click(); });
     installFigureShortcuts();
     nameControlsForAssistiveTechnology();
+    // Made once the window is shown, the controls the design shows must be shown one by one.
+    if (isVisible()) {
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+        }
+    }
 }
 
 figures::FigureControl& Form1::Figure(int n) {

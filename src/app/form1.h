@@ -82,8 +82,10 @@ public:
     std::int16_t& FormPrete = flow_.FormPrete;
     double& DerniereMesure = flow_.DerniereMesure;
 
-    // Start-up and quit (src/app/form_load.cpp).
+    // Start-up and quit (src/app/form_load.cpp). Start-up makes the controls once the window is
+    // asked for; the controls alone, for a window that stays hidden, are made by buildControls.
     void Form_Load();
+    void buildControls();
     void CommandFin_Click();
 
     // Layout and window buttons (src/app/form_resize.cpp, src/app/window_buttons.cpp).
@@ -136,7 +138,6 @@ private:
     void recharger_texte(figures::FigureControl& figure, const QString& text) override;
     double valeur_reelle(figures::FigureControl& figure, const QString& name) override;
 
-    void buildControls();
     // The control of figure n, its figure read or not yet: the first picture needs only the
     // first figure, the others are read once it is painted or when first asked for.
     figures::FigureControl& figureControl(int n) {

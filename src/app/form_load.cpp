@@ -14,13 +14,24 @@ void Form1::Form_Load() {
     FormPrete = 0;
     NumExo = 1;
     ExoAffiche = 1;
-    // This resize is ignored: FormPrete is still 0.
+    // Neither size lays anything out: FormPrete is still 0.
     Fenetre->setHeight(ecran_.heightTwips() - 15.0f);
-    FormPrete = 1;
-    // This one lays everything out and loads activity 1.
     Fenetre->setWidth(ecran_.widthTwips());
+    // The window is asked of the window manager before its controls are made, so that it frames
+    // and maps the window meanwhile. Nothing is painted until the layout below is over.
+    setUpdatesEnabled(false);
     show();
+    buildControls();
+    // The focus is given before the window can be activated, so that a screen reader hears
+    // where the keyboard is before the activity's announcement.
     PictTab->setFocus();
+    // The frame the window manager has given meanwhile is taken before the layout, which then
+    // runs once for the size the window keeps.
+    platform::processWindowSystemEvents();
+    FormPrete = 1;
+    // This lays everything out and loads activity 1.
+    Form_Resize();
+    setUpdatesEnabled(true);
     platform::repaintNow(*this);
     for (int i = 2; i <= flow_.nombre(); ++i)
         figureControl(i).setVisible(true);

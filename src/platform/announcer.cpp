@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-Announcer::Announcer(QWidget& window) : window_(window), listening_(QAccessible::isActive()) {
+Announcer::Announcer(QWidget& window) : window_(window) {
     QAccessible::installActivationObserver(this);
     window_.installEventFilter(this);
 }
@@ -55,7 +55,7 @@ void Announcer::announce(const QString& message) {
         return;
     waiting_ = message;
     waitingSince_.start();
-    if (listening_)
+    if (listening())
         tellSoon();
 }
 
@@ -66,7 +66,7 @@ QString Announcer::told() const {
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty() &&
-        listening_)
+        listening())
         tellSoon();
     return false;
 }
@@ -82,6 +82,12 @@ void Announcer::accessibilityActiveChanged(bool active) {
         tellSoon();
 }
 
+bool Announcer::listening() const {
+    // Asked only when there is something to tell: asking makes the accessibility bridge, which
+    // need not exist before the window is shown.
+    return listening_ ? *listening_ : QAccessible::isActive();
+}
+
 void Announcer::tellSoon() {
     if (scheduled_)
         return;
@@ -94,7 +100,7 @@ void Announcer::tellSoon() {
 
 void Announcer::tell() {
     // A message for a window the pupil is not in waits for its activation.
-    if (!listening_ || waiting_.isEmpty() || !window_.isActiveWindow())
+    if (!listening() || waiting_.isEmpty() || !window_.isActiveWindow())
         return;
     auto* note = new Notification(window_, waiting_);
     waiting_.clear();

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -36,13 +37,15 @@ private:
     static constexpr int patienceMs = 10000;
 
     void accessibilityActiveChanged(bool active) override;
+    bool listening() const;
     void tellSoon();
     void tell();
 
     QWidget& window_;
-    bool listening_;
     QString waiting_;
     QElapsedTimer waitingSince_;
+    // What the activation observer last said; before it says anything, Qt is asked.
+    std::optional<bool> listening_;
     bool scheduled_ = false;
     QAccessible::Id shown_ = 0;
 };

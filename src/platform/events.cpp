@@ -14,4 +14,8 @@ void processPendingEventsOnce() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void processWindowSystemEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace talvinor::platform

@@ -12,4 +12,8 @@ void repaintNow(QWidget& widget);
 // back. Handlers may therefore nest inside the caller.
 void processPendingEventsOnce();
 
+// Handles what the window system has sent (exposures, frames, moves), leaving the user's input
+// waiting.
+void processWindowSystemEvents();
+
 } // namespace talvinor::platform

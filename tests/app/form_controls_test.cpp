@@ -6,10 +6,14 @@
 namespace talvinor::testing {
 namespace {
 
-// The window as the constructor builds it, before start-up moves anything.
+// The window with its controls as they are made, before start-up moves anything.
 class FormControls : public FormTest {
 protected:
     bool startForm() const override { return false; }
+    void SetUp() override {
+        FormTest::SetUp();
+        form->buildControls();
+    }
 };
 
 struct Place {

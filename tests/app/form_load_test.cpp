@@ -11,21 +11,42 @@ protected:
     bool startForm() const override { return false; }
 };
 
-TEST_F(FormLoad, LaysOutAndLoadsOnTheWidthChangeBeforeTheWindowIsShown) {
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The window is asked for first, so that the window system frames it while the controls are made;
+// the first picture is the laid-out window with activity 1 loaded.
+TEST_F(FormLoad, ShowsTheWindowThenLaysOutAndLoadsBeforeAnyPaint) {
     struct Moment {
         float width, height, left, top;
         bool shown;
         std::int16_t formPrete;
+        int paints;
     };
+    PaintCounter counter(*form);
     std::vector<Moment> moments;
     writer.onWrite = [&] {
         moments.push_back({form->Fenetre->Width(), form->Fenetre->Height(), form->Fenetre->Left(),
-                           form->Fenetre->Top(), form->isVisible(), form->FormPrete});
+                           form->Fenetre->Top(), form->isVisible(), form->FormPrete,
+                           counter.paints});
     };
     form->Form_Load();
     ASSERT_FALSE(moments.empty());
     const Moment& premier = moments.front();
-    EXPECT_FALSE(premier.shown);
+    EXPECT_TRUE(premier.shown);
+    EXPECT_EQ(premier.paints, 0);
+    EXPECT_EQ(moments.back().paints, 0);
     EXPECT_EQ(premier.formPrete, 1);
     EXPECT_EQ(premier.width, screenWidth);
     EXPECT_EQ(premier.height, screenHeight - 15.0f);

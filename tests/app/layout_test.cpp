@@ -43,6 +43,7 @@ protected:
         form.reset();
         screen = std::make_unique<testing_support::FixedScreen>(screenWidth, screenHeight);
         form = std::make_unique<CountingForm>(activities::cahierIntegre(), *screen);
+        form->buildControls();
         return *form;
     }
 

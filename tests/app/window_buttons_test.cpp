@@ -22,6 +22,7 @@ class WindowButtonsTest : public testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<Form1>(activities::cahierIntegre(), screen);
+        form->buildControls();
         form->FormPrete = 0;
     }
 
