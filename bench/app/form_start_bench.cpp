@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's start on a 1366 × 768 screen: what runs before it is shown (the controls, the
-// first layout and the loading of activity 1), then that and what the event loop does next (the
-// first picture, and whatever waits for it).
+// The window's start on a 1366 × 768 screen: what start-up runs (the window asked for, the
+// controls, the first layout and the loading of activity 1, the first picture once the window is
+// exposed), then that and what the event loop does next (whatever waits for the first picture).
 #include "../../tests/support/fixed_screen.h"
 #include "activities/notebook/builtin_notebook.h"
 #include "app/form1.h"
@@ -28,10 +28,10 @@ void startWindow(benchmark::State& state, int eventRounds) {
     }
 }
 
-void BM_FormStartBeforeShown(benchmark::State& state) {
+void BM_FormLoad(benchmark::State& state) {
     startWindow(state, 0);
 }
-BENCHMARK(BM_FormStartBeforeShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormLoad)->Unit(benchmark::kMillisecond);
 
 void BM_FormStartWithEventRounds(benchmark::State& state) {
     startWindow(state, 3);
