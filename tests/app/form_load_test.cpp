@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../activities/form_fixture.h"
+#include "support/paint_counter.h"
 
 #include <QApplication>
 
@@ -11,20 +12,6 @@ protected:
     bool startForm() const override { return false; }
 };
 
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // The window is asked for first, so that the window system frames it while the controls are made;
 // the first picture is the laid-out window with activity 1 loaded.
 TEST_F(FormLoad, ShowsTheWindowThenLaysOutAndLoadsBeforeAnyPaint) {
@@ -34,7 +21,7 @@ TEST_F(FormLoad, ShowsTheWindowThenLaysOutAndLoadsBeforeAnyPaint) {
         std::int16_t formPrete;
         int paints;
     };
-    PaintCounter counter(*form);
+    testing_support::PaintCounter counter(*form);
     std::vector<Moment> moments;
     writer.onWrite = [&] {
         moments.push_back({form->Fenetre->Width(), form->Fenetre->Height(), form->Fenetre->Left(),
