@@ -130,7 +130,8 @@ void FigureControl::textChanged() {
         viewStale_ = true;
     tools_->textChanged();
     accessibility_->objectsChanged();
-    if (isVisible())
+    // A window that does not paint yet (its start-up) paints the whole figure once it does.
+    if (isVisible() && updatesEnabled())
         redrawChanges();
 }
 
