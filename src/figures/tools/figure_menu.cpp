@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QToolButton>
 #include <algorithm>
 #include <vector>
@@ -24,9 +25,14 @@ namespace talvinor::figures {
 
 namespace {
 
-// The three bars drawn on the corner button.
+// The three bars drawn on the corner button. Every figure's button shows the same bars: they are
+// drawn once for each size.
 QIcon menuButtonIcon(int pixels) {
-    QPixmap pixmap(pixels, pixels);
+    const QString key = QStringLiteral("talvinor-menu-bars-%1").arg(pixels);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return QIcon(pixmap);
+    pixmap = QPixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -36,6 +42,8 @@ QIcon menuButtonIcon(int pixels) {
         const double y = pixels * i / 4.0;
         painter.drawLine(QPointF(pixels * 0.2, y), QPointF(pixels * 0.8, y));
     }
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
     return QIcon(pixmap);
 }
 
