@@ -17,6 +17,9 @@ void Form1::Form_Load() {
     // Neither size lays anything out: FormPrete is still 0.
     Fenetre->setHeight(ecran_.heightTwips() - 15.0f);
     Fenetre->setWidth(ecran_.widthTwips());
+    // Kept in its proportions as the first layout keeps it, so that the window is asked for at
+    // the size it keeps and the layout finds nothing to correct.
+    GardeLaFenetreDansSesProportions();
     // The window is asked of the window manager before its controls are made, so that it frames
     // and maps the window meanwhile. Nothing is painted until the layout below is over.
     setUpdatesEnabled(false);

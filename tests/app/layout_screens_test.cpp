@@ -33,10 +33,31 @@ Box boxOf(const char* name, const Control& c) {
 
 // The program started on screens of common sizes at 96 DPI (15 twips a pixel), as start-up lays
 // it out, then checked as a whole: every part inside the window and none over another.
+// Keeps the size, in twips, that a window has when it is shown: before any frame is known, its
+// outer size is its client area.
+class ShownSize : public QObject {
+public:
+    explicit ShownSize(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    float width = 0, height = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && width == 0) {
+            width = float(window_.width() * 15);
+            height = float(window_.height() * 15);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 class ScreenLayoutTest : public testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
         form = std::make_unique<Form1>(activities::cahierIntegre(), screen);
+        shown = std::make_unique<ShownSize>(*form);
         form->Form_Load();
         QApplication::processEvents();
     }
@@ -55,7 +76,16 @@ protected:
     testing_support::FixedScreen screen{float(GetParam().widthPixels * 15),
                                         float(GetParam().heightPixels * 15)};
     std::unique_ptr<Form1> form;
+    std::unique_ptr<ShownSize> shown;
 };
+
+// The window is asked of the window system already in the proportions the layout keeps, so that
+// no correction of its size follows the show.
+TEST_P(ScreenLayoutTest, ShownInItsProportions) {
+    const float ratio = (shown->height + 15) / shown->width;
+    EXPECT_GE(ratio, 9.0f / 16.0f - 1e-6f);
+    EXPECT_LE(ratio, 0.75f + 1e-6f);
+}
 
 TEST_P(ScreenLayoutTest, WindowFillsTheScreenLess15Twips) {
     const platform::WindowFrame& f = *form->Fenetre;
