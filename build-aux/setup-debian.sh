@@ -23,6 +23,7 @@ test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool openbox x11-apps x11-utils imagemagick librsvg2-bin fonts-urw-base35
+    libxcb-damage0-dev
     lintian devscripts desktop-file-utils appstream man-db libxml2-utils
     poppler-utils cups printer-driver-cups-pdf
     at-spi2-core python3-pyatspi dbus

@@ -7,10 +7,13 @@
 //
 // The screen counts as complete once it has stayed the same for the quiet time (1500 ms)
 // after the map; the program is then ended. With --frames, each picture the screen showed after
-// the map is written into DIR as NNN-TIMEms.ppm, to see what came before the complete one. The
-// screen is read back as often as the server answers, and a change is dated by the request that saw
-// it. Before the start, the probe waits for the screen to be still, so that a window closing from
-// an earlier run is not counted.
+// the map is written into DIR as NNN-TIMEms.ppm, to see what came before the complete one.
+// The screen is read back only when the server reports that it was drawn on (the DAMAGE
+// extension), and a change of its pixels is dated by that report: reading the whole screen
+// over and over would keep the server busy, and every request the program makes would wait
+// behind a read. Before the start, the probe waits for the screen to be still, so that a window
+// closing from an earlier run is not counted.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -23,10 +26,10 @@
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -41,6 +44,8 @@ struct Screen {
     xcb_connection_t* connection;
     xcb_window_t root;
     std::uint16_t width, height;
+    xcb_damage_damage_t damage;
+    std::uint8_t damageNotify; // the response type of the damage reports
 };
 
 using ImageReply = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>;
@@ -69,10 +74,6 @@ std::optional<std::uint64_t> digestOf(const ImageReply& image) {
     return digest;
 }
 
-std::optional<std::uint64_t> screenDigest(const Screen& s) {
-    return digestOf(grabScreen(s));
-}
-
 // Writes a 32-bit little-endian screen image as a PPM file.
 void writeFrame(const Screen& s, const ImageReply& image, const std::string& path) {
     const int length = xcb_get_image_data_length(image.get());
@@ -87,24 +88,43 @@ void writeFrame(const Screen& s, const ImageReply& image, const std::string& pat
     }
 }
 
-// True once a window was mapped on the root since the last call.
-bool windowMapped(const Screen& s) {
+// What the server reported since the last call: a window mapped on the root, the screen drawn on.
+struct Seen {
     bool mapped = false;
+    bool drawn = false;
+};
+
+Seen takeEvents(const Screen& s) {
+    Seen seen;
     while (xcb_generic_event_t* event = xcb_poll_for_event(s.connection)) {
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        const std::uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             if (map->event == s.root && !map->override_redirect)
-                mapped = true;
+                seen.mapped = true;
+        } else if (type == s.damageNotify) {
+            seen.drawn = true;
         }
         std::free(event);
     }
-    return mapped;
+    return seen;
 }
 
-// Waits up to a millisecond for the server to send something.
-void awaitServer(const Screen& s) {
+// Waits up to the given milliseconds for the server to send something.
+void awaitServer(const Screen& s, int ms) {
     pollfd fd{xcb_get_file_descriptor(s.connection), POLLIN, 0};
-    poll(&fd, 1, 1);
+    poll(&fd, 1, ms);
+}
+
+// Reads the screen after what was reported drawn so far: whatever is drawn from now on is
+// reported again.
+std::optional<std::uint64_t> readDrawnScreen(const Screen& s, ImageReply* keep) {
+    xcb_damage_subtract(s.connection, s.damage, XCB_NONE, XCB_NONE);
+    ImageReply image = grabScreen(s);
+    const std::optional<std::uint64_t> digest = digestOf(image);
+    if (keep)
+        *keep = std::move(image);
+    return digest;
 }
 
 long peakMemoryKib(pid_t pid) {
@@ -122,12 +142,14 @@ long peakMemoryKib(pid_t pid) {
 }
 
 void waitForStillScreen(const Screen& s, double stillMs) {
-    std::optional<std::uint64_t> last = screenDigest(s);
+    std::optional<std::uint64_t> last = readDrawnScreen(s, nullptr);
     Clock::time_point since = Clock::now();
     const Clock::time_point limit = since + std::chrono::seconds(20);
     while (Clock::now() < limit && millisecondsSince(since, Clock::now()) < stillMs) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const std::optional<std::uint64_t> now = screenDigest(s);
+        awaitServer(s, 5);
+        if (!takeEvents(s).drawn)
+            continue;
+        const std::optional<std::uint64_t> now = readDrawnScreen(s, nullptr);
         if (now != last) {
             last = now;
             since = Clock::now();
@@ -159,15 +181,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "start_probe: no X display\n");
         return 2;
     }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "start_probe: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(
+        connection,
+        xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
     const xcb_screen_t* xscreen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const Screen s{connection, xscreen->root, xscreen->width_in_pixels, xscreen->height_in_pixels};
+    const Screen s{connection,
+                   xscreen->root,
+                   xscreen->width_in_pixels,
+                   xscreen->height_in_pixels,
+                   xcb_generate_id(connection),
+                   static_cast<std::uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY)};
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, s.root, XCB_CW_EVENT_MASK, &mask);
+    // One report each time the screen is drawn on after a read.
+    xcb_damage_create(connection, s.damage, s.root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
     xcb_flush(connection);
 
     waitForStillScreen(s, 300.0);
-    windowMapped(s);
-    const std::optional<std::uint64_t> before = screenDigest(s);
+    takeEvents(s);
+    const std::optional<std::uint64_t> before = readDrawnScreen(s, nullptr);
 
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
@@ -185,31 +223,43 @@ int main(int argc, char** argv) {
     // the map is watched, to the millisecond.
     std::optional<double> mapped;
     bool exited = false;
+    bool drawn = false;
     while (!mapped && !exited && millisecondsSince(start, Clock::now()) < 30000.0) {
-        awaitServer(s);
-        if (windowMapped(s))
+        awaitServer(s, 1);
+        const Seen seen = takeEvents(s);
+        drawn = drawn || seen.drawn;
+        if (seen.mapped)
             mapped = millisecondsSince(start, Clock::now());
         exited = waitpid(pid, nullptr, WNOHANG) == pid;
     }
     double complete = 0.0;
     std::vector<std::pair<double, ImageReply>> frames;
     std::optional<std::uint64_t> last = before;
-    Clock::time_point lastChange = Clock::now();
+    Clock::time_point noticed = Clock::now();
+    Clock::time_point lastChange = noticed;
     while (mapped && !exited) {
-        const Clock::time_point asked = Clock::now();
-        ImageReply image = grabScreen(s);
-        const std::optional<std::uint64_t> digest = digestOf(image);
-        if (digest != last) {
-            last = digest;
-            lastChange = asked;
-            complete = millisecondsSince(start, asked);
-            // Written once the program is ended, so as not to slow the watch.
-            if (!framesDir.empty() && image)
-                frames.emplace_back(complete, std::move(image));
+        if (drawn) {
+            drawn = false;
+            ImageReply image(nullptr, &std::free);
+            const std::optional<std::uint64_t> digest = readDrawnScreen(s, &image);
+            if (digest != last) {
+                last = digest;
+                lastChange = noticed;
+                complete = millisecondsSince(start, noticed);
+                // Written once the program is ended, so as not to slow the watch.
+                if (!framesDir.empty() && image)
+                    frames.emplace_back(complete, std::move(image));
+            }
         }
         const Clock::time_point now = Clock::now();
-        if (millisecondsSince(lastChange, now) > quietMs || millisecondsSince(start, now) > 30000.0)
+        const double left = quietMs - millisecondsSince(lastChange, now);
+        if (left <= 0.0 || millisecondsSince(start, now) > 30000.0)
             break;
+        awaitServer(s, std::min(50, int(left) + 1));
+        if (takeEvents(s).drawn) {
+            drawn = true;
+            noticed = Clock::now();
+        }
         exited = waitpid(pid, nullptr, WNOHANG) == pid;
     }
     const long peak = exited ? -1 : peakMemoryKib(pid);
