@@ -102,7 +102,19 @@ void addEntries(QMenu& qmenu, std::string_view chain, FigureMenu& menu) {
 FigureMenu::FigureMenu(ModeHost& host, ToolRunner& runner, PupilHistory& history,
                        FigureOutput& output)
     : QObject(&host.widget()), host_(host), control_(host.widget()), runner_(runner),
-      history_(history), output_(output), button_(new QToolButton(&control_)) {
+      history_(history), output_(output) {
+    control_.installEventFilter(this);
+}
+
+QToolButton& FigureMenu::cornerButton() {
+    // Made when the figure is first shown: a window holds many figures and shows one.
+    if (!button_)
+        makeButton();
+    return *button_;
+}
+
+void FigureMenu::makeButton() {
+    button_ = new QToolButton(&control_);
     button_->setToolTip(QStringLiteral(u"Ouvrir le menu de la figure"));
     button_->setAccessibleName(QStringLiteral(u"Menu de la figure"));
     // Reached by Tab after the figure's points; a click leaves the keyboard where it was.
@@ -115,7 +127,6 @@ FigureMenu::FigureMenu(ModeHost& host, ToolRunner& runner, PupilHistory& history
     });
     button_->show();
     placeButton();
-    control_.installEventFilter(this);
     button_->installEventFilter(this);
 }
 
@@ -177,18 +188,21 @@ QPoint FigureMenu::keyboardPlace() {
                 return control_.mapToGlobal(box.center().toPoint());
         }
     }
-    return button_->mapToGlobal(QPoint(0, button_->height()));
+    QToolButton& button = cornerButton();
+    return button.mapToGlobal(QPoint(0, button.height()));
 }
 
 bool FigureMenu::keyOfTheButton(QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     if (!enter || event.isAutoRepeat())
         return false;
-    button_->click();
+    cornerButton().click();
     return true;
 }
 
 void FigureMenu::placeButton() {
+    if (!button_)
+        return;
     const int side = std::clamp(control_.height() / 12, 14, 26);
     button_->setIconSize(QSize(side - 4, side - 4));
     button_->setIcon(menuButtonIcon(side - 4));
@@ -226,6 +240,9 @@ bool FigureMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &control_)
         return false;
     switch (event->type()) {
+    case QEvent::Show:
+        cornerButton();
+        return false;
     case QEvent::Resize:
         placeButton();
         return false;

@@ -44,7 +44,7 @@ public:
     // Opens the menu at that place of the screen; from the keyboard, its first entry is
     // highlighted at once.
     void open(QPoint globalPosition, bool fromKeyboard = false);
-    QToolButton& cornerButton() { return *button_; }
+    QToolButton& cornerButton();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +55,7 @@ private:
     // else under the corner button.
     QPoint keyboardPlace();
     bool keyOfTheButton(QKeyEvent& event);
+    void makeButton();
     void placeButton();
 
     ModeHost& host_;
@@ -62,7 +63,7 @@ private:
     ToolRunner& runner_;
     PupilHistory& history_;
     FigureOutput& output_;
-    QToolButton* button_; // a child of the control
+    QToolButton* button_ = nullptr; // a child of the control, made when it is first needed
 };
 
 } // namespace talvinor::figures

@@ -53,6 +53,29 @@ TEST(FigureMenuOpening, EveryFigureControlCarriesItsTools) {
     EXPECT_EQ(control.findChildren<ConstructionTools*>().size(), 1);
 }
 
+// A window holds many figures and shows one: a figure's corner button is made when the figure is
+// first shown, in its top-right corner, and follows its size from then on.
+TEST(FigureMenuOpening, TheCornerButtonComesWithTheFigureShown) {
+    QWidget window;
+    window.resize(640, 480);
+    auto* figure = new FigureControl(&window);
+    figure->setGeometry(10, 10, 480, 360);
+    figure->setVisible(false);
+    window.show();
+    EXPECT_EQ(figure->findChild<QToolButton*>(), nullptr);
+
+    figure->setVisible(true);
+    auto* button = figure->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->geometry(), QRect(480 - 26 - 2, 2, 26, 26));
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Menu de la figure"));
+
+    figure->resize(240, 180);
+    EXPECT_EQ(button->geometry(), QRect(240 - 15 - 2, 2, 15, 15));
+    EXPECT_EQ(&figure->tools().menu().cornerButton(), button);
+}
+
 // A right-click and the corner button open the same menu, and its commands start the tools.
 TEST(FigureMenuOpening, RightClickAndCornerButtonOpenTheSameMenu) {
     ToolBench bench(14);
