@@ -2,6 +2,7 @@
 // Start-up and quit of the main window.
 #include "app/form1.h"
 #include "platform/events.h"
+#include "platform/picture_memory.h"
 #include "platform/screen_size.h"
 
 #include <QCoreApplication>
@@ -28,12 +29,18 @@ void Form1::Form_Load() {
     // The focus is given before the window can be activated, so that a screen reader hears
     // where the keyboard is before the activity's announcement.
     PictTab->setFocus();
-    // The frame the window manager has given meanwhile is taken before the layout, which then
-    // runs once for the size the window keeps.
+    // The frame the window manager has given meanwhile is taken before the layout, and the
+    // window kept in its proportions with it (nothing is laid out yet): the layout then runs
+    // once, for the size the window keeps.
     platform::processWindowSystemEvents();
+    if (Fenetre->WindowState() == platform::WindowFrame::Normal)
+        GardeLaFenetreDansSesProportions();
+    // The memory of the window's picture is made ready while the layout and loading run.
+    platform::PictureMemory picture(*this);
     FormPrete = 1;
     // This lays everything out and loads activity 1.
     Form_Resize();
+    picture.wait();
     setUpdatesEnabled(true);
     platform::repaintNow(*this);
     for (int i = 2; i <= flow_.nombre(); ++i)
