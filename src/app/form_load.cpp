@@ -36,11 +36,10 @@ void Form1::Form_Load() {
     if (Fenetre->WindowState() == platform::WindowFrame::Normal)
         GardeLaFenetreDansSesProportions();
     // The memory of the window's picture is made ready while the layout and loading run.
-    platform::PictureMemory picture(*this);
+    const platform::PictureMemory picture(*this);
     FormPrete = 1;
     // This lays everything out and loads activity 1.
     Form_Resize();
-    picture.wait();
     setUpdatesEnabled(true);
     platform::repaintNow(*this);
     for (int i = 2; i <= flow_.nombre(); ++i)

@@ -2,6 +2,7 @@
 #include "platform/picture_memory.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -11,12 +12,15 @@
 namespace talvinor::platform {
 
 PictureMemory::PictureMemory(QWidget& window) {
-    QBackingStore* store = window.isVisible() ? window.backingStore() : nullptr;
+    // On X the picture keeps its memory when it shrinks by less than half; elsewhere its first
+    // paint makes it anew, and what is made ready here would be lost.
+    QBackingStore* store = window.isVisible() && QGuiApplication::platformName() == u"xcb"
+                               ? window.backingStore()
+                               : nullptr;
     if (!store)
         return;
-    // One row taller than the window: its first paint then finds the size new and paints every
-    // control once, as a first paint does, into this memory, which the picture keeps when it
-    // shrinks by less than half.
+    // One row taller than the window: its first paint then finds the size new, paints every
+    // control once, as a first paint does, and keeps this memory.
     store->resize(window.size() + QSize(0, 1));
     QPaintDevice* device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image)
@@ -27,18 +31,14 @@ PictureMemory::PictureMemory(QWidget& window) {
     const auto end = reinterpret_cast<std::uintptr_t>(image->constBits()) +
                      static_cast<std::uintptr_t>(image->sizeInBytes());
     // The kernel maps the pages writable without touching what they hold, and only reports an
-    // error if the picture is gone meanwhile or it cannot do it: the first paint then takes the
-    // pages as before.
+    // error if the picture is gone meanwhile or it cannot do it: a paint then takes the pages as
+    // before. A paint may run meanwhile; it takes the pages not ready yet itself.
     preparer_ = std::thread([start, end] {
         madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
     });
 }
 
 PictureMemory::~PictureMemory() {
-    wait();
-}
-
-void PictureMemory::wait() {
     if (preparer_.joinable())
         preparer_.join();
 }

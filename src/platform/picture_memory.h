@@ -10,16 +10,13 @@ namespace talvinor::platform {
 // Makes the memory of a shown window's picture ready on a thread of its own, while the window
 // is laid out: the first paint of a new picture would otherwise take its pages (some megabytes
 // on a large screen) one fault at a time. The picture is sized for the window as it is now; its
-// contents are left alone.
+// contents are left alone. The thread is waited for when this goes.
 class PictureMemory {
 public:
     explicit PictureMemory(QWidget& window);
     ~PictureMemory();
     PictureMemory(const PictureMemory&) = delete;
     PictureMemory& operator=(const PictureMemory&) = delete;
-
-    // Returns once the memory is ready.
-    void wait();
 
 private:
     std::thread preparer_;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picture_memory.h"
 #include "support/paint_counter.h"
+#include "support/settle.h"
 
 #include <QBackingStore>
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -16,13 +19,16 @@
 namespace talvinor::platform {
 namespace {
 
-// How many pages of the window's picture are not in memory yet.
-long pagesOutOfMemory(QWidget& window) {
-    const auto* image = static_cast<const QImage*>(window.backingStore()->paintDevice());
+const QImage& pictureOf(QWidget& window) {
+    return *static_cast<const QImage*>(window.backingStore()->paintDevice());
+}
+
+// How many pages of a picture are not in memory.
+long pagesOutOfMemory(const QImage& image) {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(image->constBits()) & ~(page - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(image->constBits()) +
-                     static_cast<std::uintptr_t>(image->sizeInBytes());
+    const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits()) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(image.constBits()) +
+                     static_cast<std::uintptr_t>(image.sizeInBytes());
     std::vector<unsigned char> resident((end - begin + page - 1) / page);
     if (mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()) != 0)
         return -1;
@@ -30,10 +36,11 @@ long pagesOutOfMemory(QWidget& window) {
                          [](unsigned char r) { return !(r & 1); });
 }
 
-// As at start-up: the window is shown with its updates off, its picture's memory made ready
-// while it is laid out, then painted. Each control is painted once, and the picture covers the
-// window.
-TEST(PictureMemory, TheFirstPaintAfterPaintsEachControlOnce) {
+// As at start-up on X: the window is shown with its updates off, its picture's memory made
+// ready while it is laid out, then painted. Each control is painted once, into that memory.
+TEST(PictureMemory, TheFirstPaintPaintsEachControlOnceIntoTheMemoryMadeReady) {
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "the window's picture keeps its memory on X only";
     QWidget window;
     window.resize(400, 300);
     auto* label = new QLabel(QStringLiteral("Activité"), &window);
@@ -41,25 +48,25 @@ TEST(PictureMemory, TheFirstPaintAfterPaintsEachControlOnce) {
     testing_support::PaintCounter paints(*label);
     window.setUpdatesEnabled(false);
     window.show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testing_support::settle([&] { return window.windowHandle()->isExposed(); }));
+    const uchar* ready = nullptr;
     {
-        PictureMemory memory(window);
-        memory.wait();
-        EXPECT_EQ(pagesOutOfMemory(window), 0);
+        const PictureMemory memory(window);
+        ready = pictureOf(window).constBits();
     }
+    EXPECT_EQ(pagesOutOfMemory(pictureOf(window)), 0);
     window.setUpdatesEnabled(true);
     window.repaint();
     EXPECT_EQ(paints.paints, 1);
-    ASSERT_NE(window.backingStore(), nullptr);
     EXPECT_EQ(window.backingStore()->size(), window.size());
+    EXPECT_EQ(pictureOf(window).constBits(), ready);
 }
 
 // A window not shown has no picture yet: none is made for it.
 TEST(PictureMemory, AHiddenWindowIsLeftAlone) {
     QWidget window;
     window.resize(400, 300);
-    PictureMemory memory(window);
-    memory.wait();
+    { const PictureMemory memory(window); }
     EXPECT_EQ(window.backingStore(), nullptr);
 }
 

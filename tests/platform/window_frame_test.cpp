@@ -2,11 +2,10 @@
 #include "platform/title_bar_hints.h"
 #include "platform/twips.h"
 #include "platform/window_frame.h"
+#include "support/settle.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +16,7 @@
 namespace talvinor::platform {
 namespace {
 
+using testing_support::settle;
 using WindowFrameTest = testing::Test;
 
 TEST_F(WindowFrameTest, ValuesSetReadBackExactly) {
@@ -110,19 +110,6 @@ void PrintTo(const CoveringCase& c, std::ostream* os) {
 }
 
 class CoveringStateTest : public testing::TestWithParam<CoveringCase> {};
-
-// Lets a window manager answer in its own time: events are handled until done() holds or the
-// time is up; whether it holds then.
-template <typename Done>
-bool settle(Done done, int milliseconds = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return done();
-}
 
 TEST_P(CoveringStateTest, OuterRectangleIsTheScreensArea) {
     // Dressed as the program's window: its title bar is the one a window manager drops in part.
