@@ -25,18 +25,16 @@ void Form1::Form_Load() {
     // and maps the window meanwhile. Nothing is painted until the layout below is over.
     setUpdatesEnabled(false);
     show();
+    // The memory of the window's picture is made ready meanwhile. The frame can only make the
+    // window smaller: the picture then keeps this memory.
+    const platform::PictureMemory picture(*this);
     buildControls();
     // The focus is given before the window can be activated, so that a screen reader hears
     // where the keyboard is before the activity's announcement.
     PictTab->setFocus();
-    // The frame the window manager has given meanwhile is taken before the layout, and the
-    // window kept in its proportions with it (nothing is laid out yet): the layout then runs
-    // once, for the size the window keeps.
+    // The frame the window manager has given meanwhile is taken before the layout, which then
+    // runs once for the size the window keeps.
     platform::processWindowSystemEvents();
-    if (Fenetre->WindowState() == platform::WindowFrame::Normal)
-        GardeLaFenetreDansSesProportions();
-    // The memory of the window's picture is made ready while the layout and loading run.
-    const platform::PictureMemory picture(*this);
     FormPrete = 1;
     // This lays everything out and loads activity 1.
     Form_Resize();

@@ -8,9 +8,10 @@ class QWidget;
 namespace talvinor::platform {
 
 // Makes the memory of a shown window's picture ready on a thread of its own, while the window
-// is laid out: the first paint of a new picture would otherwise take its pages (some megabytes
-// on a large screen) one fault at a time. The picture is sized for the window as it is now; its
-// contents are left alone. The thread is waited for when this goes.
+// is made and laid out: the first paint of a new picture would otherwise take its pages (some
+// megabytes on a large screen) one fault at a time. The picture is sized for the window as it
+// is now, and serves for any smaller size down to half; its contents are left alone. The thread
+// is waited for when this goes.
 class PictureMemory {
 public:
     explicit PictureMemory(QWidget& window);
