@@ -4,10 +4,12 @@
 #include "platform/accessible_leaf.h"
 
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace talvinor::platform {
 
@@ -65,8 +67,11 @@ QString Announcer::told() const {
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty() &&
-        listening())
+    if (watched != &window_ || event->type() != QEvent::WindowActivate)
+        return false;
+    // Qt tells this activation itself.
+    activationUntold_ = false;
+    if (!waiting_.isEmpty() && listening())
         tellSoon();
     return false;
 }
@@ -75,10 +80,11 @@ void Announcer::accessibilityActiveChanged(bool active) {
     listening_ = active;
     if (!active)
         return;
+    activationUntold_ = window_.isActiveWindow();
     // A message older than that is no news to someone who starts listening now.
     if (!waiting_.isEmpty() && waitingSince_.elapsed() > patienceMs)
         waiting_.clear();
-    if (!waiting_.isEmpty())
+    if (activationUntold_ || !waiting_.isEmpty())
         tellSoon();
 }
 
@@ -100,7 +106,11 @@ void Announcer::tellSoon() {
 
 void Announcer::tell() {
     // A message for a window the pupil is not in waits for its activation.
-    if (!listening() || waiting_.isEmpty() || !window_.isActiveWindow())
+    if (!listening() || !window_.isActiveWindow())
+        return;
+    if (std::exchange(activationUntold_, false))
+        tellWhereTheKeyboardIs();
+    if (waiting_.isEmpty())
         return;
     auto* note = new Notification(window_, waiting_);
     waiting_.clear();
@@ -111,6 +121,18 @@ void Announcer::tell() {
     if (shown_ != 0)
         QAccessible::deleteAccessibleInterface(shown_);
     shown_ = id;
+}
+
+void Announcer::tellWhereTheKeyboardIs() {
+    QAccessible::State activated;
+    activated.active = true;
+    QAccessibleStateChangeEvent activation(&window_, activated);
+    QAccessible::updateAccessibility(&activation);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == &window_) {
+        QAccessibleEvent focused(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 } // namespace talvinor::platform

@@ -17,7 +17,9 @@ namespace talvinor::platform {
 // A message is told once the events of the moment have gone (the focus moves told before it,
 // so that they do not cut it off) and once the window is the active one; a message not told yet
 // gives way to the next. Nothing is made and nothing is sent while no assistive technology
-// listens; the message of the moment waits a little for one that is starting.
+// listens; the message of the moment waits a little for one that is starting. A screen reader
+// heard of only once the window is active missed its activation and where the keyboard was:
+// both are told to it again, before any message.
 class Announcer : public QObject, private QAccessible::ActivationObserver {
 public:
     explicit Announcer(QWidget& window);
@@ -40,6 +42,7 @@ private:
     bool listening() const;
     void tellSoon();
     void tell();
+    void tellWhereTheKeyboardIs();
 
     QWidget& window_;
     QString waiting_;
@@ -47,6 +50,8 @@ private:
     // What the activation observer last said; before it says anything, Qt is asked.
     std::optional<bool> listening_;
     bool scheduled_ = false;
+    // The window was active before anyone listened: Qt told its activation to nobody.
+    bool activationUntold_ = false;
     QAccessible::Id shown_ = 0;
 };
 
