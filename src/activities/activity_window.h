@@ -54,6 +54,8 @@ public:
     virtual void EcritRésumé(const QString& conclusion, std::int16_t Reprise) = 0;
     // Paints the window and its controls now, before returning.
     virtual void repaintNow() = 0;
+    // Runs the clicks, resizes and ticks waiting, as a loading ends.
+    virtual void runWaitingEvents() = 0;
     // Has the screen reader say the message, the keyboard staying where it is; a message not
     // said yet gives way to the next.
     virtual void annonce(const QString& message) = 0;

@@ -6,7 +6,6 @@
 #include "activities/spoken_activity.h"
 #include "figures/figure_control.h"
 #include "notation/picture_box.h"
-#include "platform/events.h"
 #include "platform/graphical_button.h"
 #include "platform/vb_timer.h"
 
@@ -62,7 +61,7 @@ void ActivityFlow::ChargeExo() {
     fenetre_.repaintNow();
     // Clicks, resizes and ticks waiting now run inside this loading; each of them loads from
     // scratch, so nothing here is used after this point.
-    platform::processPendingEventsOnce();
+    fenetre_.runWaitingEvents();
 }
 
 void ActivityFlow::annonceLeChargement() {

@@ -228,6 +228,11 @@ void Form1::repaintNow() {
         platform::repaintNow(*this);
 }
 
+void Form1::runWaitingEvents() {
+    if (!firstLayout_)
+        platform::processPendingEventsOnce();
+}
+
 void Form1::ajouter_texte(figures::FigureControl& figure, const QString& lines) {
     figure.ajouter_texte(lines);
 }

@@ -118,6 +118,7 @@ public:
     // The five operations reach each figure control itself.
     activities::FigureOperations& operations() override { return *this; }
     void repaintNow() override;
+    void runWaitingEvents() override;
     void annonce(const QString& message) override { annonceur_.announce(message); }
 
 protected:
@@ -169,6 +170,9 @@ private:
     // window is painted once it is over.
     unsigned layoutsDone_ = 0;
     bool layoutRunning_ = false;
+    // While the first layout runs, what the window system sends meanwhile waits for the event
+    // loop, which comes after the first picture.
+    bool firstLayout_ = false;
     std::vector<figures::FigureControl*> figures_;
     std::vector<bool> figureRead_;
     bool otherFiguresPending_ = true;

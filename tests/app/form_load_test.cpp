@@ -3,6 +3,7 @@
 #include "support/paint_counter.h"
 
 #include <QApplication>
+#include <utility>
 
 namespace talvinor::testing {
 namespace {
@@ -53,6 +54,31 @@ TEST_F(FormLoad, ShowsTheWindowThenLaysOutAndLoadsBeforeAnyPaint) {
               QString::fromStdU16String(form->flow().activite(1).consigne));
     EXPECT_EQ(form->CmdTest->Caption(), u"Tester le dessin"_qs);
     EXPECT_FALSE(form->CmdTest->isHidden());
+}
+
+// What the window system sends while activity 1 is loaded, the window manager's answers among
+// it, waits until the first picture is painted; later loadings run what waits.
+TEST_F(FormLoad, WhatArrivesDuringTheFirstLoadingRunsAfterTheFirstPicture) {
+    testing_support::PaintCounter counter(*form);
+    std::vector<int> paintsWhenRun;
+    const auto arrives = [&] {
+        QMetaObject::invokeMethod(
+            form.get(), [&] { paintsWhenRun.push_back(counter.paints); }, Qt::QueuedConnection);
+    };
+    bool sent = false;
+    writer.onWrite = [&] {
+        if (!std::exchange(sent, true))
+            arrives();
+    };
+    form->Form_Load();
+    EXPECT_TRUE(paintsWhenRun.empty());
+    QApplication::processEvents();
+    ASSERT_EQ(paintsWhenRun.size(), 1u);
+    EXPECT_GE(paintsWhenRun[0], 1);
+
+    writer.onWrite = arrives;
+    form->LblNumAct_Click(1);
+    EXPECT_GE(paintsWhenRun.size(), 2u);
 }
 
 TEST_F(FormLoad, TheHeightChangeAloneLaysNothingOut) {
