@@ -5,17 +5,20 @@
 #include "app/form1.h"
 #include "app/notebook_problems.h"
 #include "app/program_identity.h"
+#include "app/standard_streams.h"
 #include "platform/font_configuration_load.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_size.h"
 
 #include <QApplication>
-#include <iostream>
 
 int main(int argc, char** argv) {
     using namespace talvinor;
     // Answered before Qt starts, so --version, --help, --builtin and --check need no display.
-    const CommandLine asked = answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
+    // Without arguments there is nothing to answer, and nothing is written.
+    const CommandLine asked =
+        argc > 1 ? answerCommandLine({argv + 1, argv + argc}, standardOutput(), standardError())
+                 : CommandLine{};
     if (asked.status)
         return *asked.status;
     // The fonts are read on a helper thread while the notebook is read here.

@@ -2,12 +2,12 @@
 #include "app/notebook_problems.h"
 
 #include "app/program_identity.h"
+#include "app/standard_streams.h"
 #include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
-#include <iostream>
 #include <unistd.h>
 
 namespace talvinor {
@@ -25,9 +25,10 @@ bool displayThere() {
 } // namespace
 
 int tellNotebookProblems(const std::string& path, const std::vector<std::string>& problems) {
+    std::ostream& err = standardError();
     for (const std::string& problem : problems)
-        std::cerr << problem << '\n';
-    std::cerr.flush();
+        err << problem << '\n';
+    err.flush();
     if (isatty(STDERR_FILENO) || !displayThere())
         return 1;
     int argc = 1;

@@ -119,4 +119,13 @@ for option in --version --help --builtin; do
     grep -q "n'a pas pu être écrite sur la sortie standard" "$work/stderr" ||
         fail "$option > /dev/full says $(cat "$work/stderr")"
 done
+# A notebook that cannot be opened, and no display to show it in: its problems on standard error.
+printf 'pas un cahier\n' > "$work/mauvais.talvinor"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$work/mauvais.talvinor" \
+    > "$work/stdout" 2> "$work/stderr"
+status=$?
+[[ $status == 1 && ! -s "$work/stdout" && $(lines "$work/stderr") == 3 ]] ||
+    fail "a bad notebook: status $status, $(cat "$work/stdout" "$work/stderr")"
+grep -q "^$work/mauvais.talvinor:1:1: " "$work/stderr" ||
+    fail "a bad notebook says $(cat "$work/stderr")"
 echo "PASS: package $(basename "$deb"), the same when built twice, depends on $depends"
