@@ -97,23 +97,24 @@ Form1::PoliceDesPanneaux Form1::AjusteLaPoliceDesPanneaux(float k) {
 }
 
 void Form1::PlaceLesBoutonsDeTitre(float k) {
+    const float largeur = 144.0f * k;
+    const float hauteur = 135.0f * k;
     CommandFin->setFontSize(Int(30.0 * k) * 0.15);
-    CommandFin->setWidth(144.0f * k);
-    CommandFin->setHeight(135.0f * k);
-    CommandFin->setLeft(sng(double(Fenetre->ScaleWidth()) - CommandFin->Width() - 15.0));
+    CommandFin->Move(sng(double(Fenetre->ScaleWidth()) - largeur - 15.0), CommandFin->Top(),
+                     largeur, hauteur);
 
     CommandAgrandir->setFontSize(CommandFin->FontSize());
-    CommandAgrandir->setWidth(CommandFin->Width());
-    CommandAgrandir->setHeight(CommandFin->Height());
-    CommandAgrandir->setLeft(sng(double(CommandFin->Left()) - CommandAgrandir->Width() - 15.0));
+    CommandAgrandir->Move(sng(double(CommandFin->Left()) - largeur - 15.0), CommandAgrandir->Top(),
+                          largeur, hauteur);
 
     // The minimise button touches the maximise button: no gap between these two.
     CommandRéduire->setFontSize(CommandFin->FontSize());
-    CommandRéduire->setWidth(CommandFin->Width());
-    CommandRéduire->setHeight(CommandFin->Height());
-    CommandRéduire->setLeft(sng(double(CommandAgrandir->Left()) - CommandRéduire->Width()));
+    CommandRéduire->Move(sng(double(CommandAgrandir->Left()) - largeur), CommandRéduire->Top(),
+                         largeur, hauteur);
 }
 
+// Each control is placed in one move: every change of a control's rectangle sends it its events
+// and marks the picture for repainting again.
 void Form1::PlaceLesControles(float k, const PoliceDesPanneaux& police) {
     const float largeurInterne = Fenetre->ScaleWidth();
     const float hauteurInterne = Fenetre->ScaleHeight();
@@ -122,21 +123,17 @@ void Form1::PlaceLesControles(float k, const PoliceDesPanneaux& police) {
     PlaceLesBoutonsDeTitre(k);
 
     PictDonc->setFontSize(police.taille);
-    PictDonc->setHeight(sng(6.25 * PictDonc->TextHeight(QStringLiteral("A"))));
-    PictHypo->setHeight(sng(3.5 * PictHypo->TextHeight(QStringLiteral("A"))));
+    const float hauteurDonc = sng(6.25 * PictDonc->TextHeight(QStringLiteral("A")));
+    const float hauteurHypo = sng(3.5 * PictHypo->TextHeight(QStringLiteral("A")));
     const float hauteurFigure = sng(19.0 * PictHypo->TextHeight(QStringLiteral("A")));
 
-    PictHypo->setTop(135.0f * k);
-    PictHypo->setWidth(police.largeur);
-    PictHypo->setLeft(
-        sng((double(Frame1->Left()) + Frame1->Width() + largeurInterne - PictHypo->Width()) / 2.0));
+    PictHypo->Move(
+        sng((double(Frame1->Left()) + Frame1->Width() + largeurInterne - police.largeur) / 2.0),
+        135.0f * k, police.largeur, hauteurHypo);
+    PictDonc->Move(PictHypo->Left(), sng(double(hauteurInterne) - hauteurDonc - 30.0 * k),
+                   PictHypo->Width(), hauteurDonc);
 
-    PictDonc->setLeft(PictHypo->Left());
-    PictDonc->setWidth(PictHypo->Width());
-    PictDonc->setTop(sng(double(hauteurInterne) - PictDonc->Height() - 30.0 * k));
-
-    // The figure is placed in one move: each change of a figure's size lays out its corner
-    // button again.
+    // A figure's change of size lays out its corner button again.
     const float hautFigure =
         sng((double(PictHypo->Top()) + PictHypo->Height() + PictDonc->Top() - hauteurFigure) / 2.0);
     const float largeurFigure = sng(1.5 * hauteurFigure);
@@ -147,10 +144,9 @@ void Form1::PlaceLesControles(float k, const PoliceDesPanneaux& police) {
     figure.Move(gaucheFigure, hautFigure, largeurFigure, hauteurFigure);
 
     CmdTest->setFontSize(Int(6.0 * police.taille) * 0.15);
-    CmdTest->setTop(sng(double(figure.Top()) + figure.Height() + 300.0 * k));
-    CmdTest->setWidth(2715.0f * k);
-    CmdTest->setHeight(300.0f * k);
-    CmdTest->setLeft(sng(figure.Left() + (double(figure.Width()) - CmdTest->Width()) * 2.0 / 3.0));
+    const float largeurTest = 2715.0f * k;
+    CmdTest->Move(sng(figure.Left() + (double(figure.Width()) - largeurTest) * 2.0 / 3.0),
+                  sng(double(figure.Top()) + figure.Height() + 300.0 * k), largeurTest, 300.0f * k);
 
     const double taillePalette = Int(45.0 * k) * 0.15;
     for (int i = 0; i < flow_.nombre(); ++i) {
@@ -160,18 +156,19 @@ void Form1::PlaceLesControles(float k, const PoliceDesPanneaux& police) {
                    207.0f * k);
     }
 
-    PictTab->setTop(sng(double(hauteurInterne) - PictTab->Height() - 30.0 * k));
-    PictTab->setLeft(Frame1->Left() + 30.0f * k);
+    PictTab->Move(Frame1->Left() + 30.0f * k,
+                  sng(double(hauteurInterne) - PictTab->Height() - 30.0 * k), PictTab->Width(),
+                  PictTab->Height());
 
     for (int n = 2; n <= flow_.nombre(); ++n)
         figureControl(n).Move(figure.Left(), figure.Top(), figure.Width(), figure.Height());
 
     PictLogo->setBorderStyle(0);
-    PictLogo->setWidth(720.0f * k);
-    PictLogo->setHeight(810.0f * k);
-    PictLogo->setTop(
-        sng(PictDonc->Top() + (double(PictDonc->Height()) - PictLogo->Height()) / 2.0));
-    PictLogo->setLeft(sng((double(Frame1->Left()) + Frame1->Width() - PictLogo->Width()) / 2.0));
+    const float largeurLogo = 720.0f * k;
+    const float hauteurLogo = 810.0f * k;
+    PictLogo->Move(sng((double(Frame1->Left()) + Frame1->Width() - largeurLogo) / 2.0),
+                   sng(PictDonc->Top() + (double(PictDonc->Height()) - hauteurLogo) / 2.0),
+                   largeurLogo, hauteurLogo);
 }
 
 void Form1::DessineLeLogo(float k) {
