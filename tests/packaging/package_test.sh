@@ -74,6 +74,10 @@ readelf -S "$program" | grep -Eq '\.(symtab|debug_info)' && fail "the program is
 # PIE, stack protector, fortified functions, full RELRO and immediate binding; Debian 12's
 # flags do not ask for control-flow protection.
 hardening-check --nocfprotection "$program" || fail "the program lacks some hardening"
+# The standard C++ streams are made only to answer the command line: made at every start, as
+# <iostream> makes them, they would keep the C++ locale in memory for nothing.
+readelf --dyn-syms -W "$program" | grep -q '_ZNSt8ios_base4InitC1Ev' &&
+    fail "the program makes the standard C++ streams at every start (<iostream>)"
 read -r _ changelog_version _ < <(zcat "$root/usr/share/doc/talvinor/changelog.Debian.gz")
 [[ "$changelog_version" == "($version)" ]] ||
     fail "the changelog's last entry is $changelog_version, the package $version"
