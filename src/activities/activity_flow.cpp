@@ -57,18 +57,20 @@ void ActivityFlow::ChangeExo() {
     if (ExoAffiche == NumExo)
         return;
     fenetre_.controls().Timer1.setInterval(0);
+    const std::int16_t precedente = ExoAffiche;
     ExoAffiche = NumExo;
     fenetre_.Figure(NumExo).ZOrder();
-    annonceLaFigure();
+    annonceLaFigure(precedente);
     aAnnoncer_ = AnnonceDuChargement::Ouverture;
     ChargeExo();
     // NumExo is read again: a click handled while loading may have selected another activity.
     fenetre_.LblNumAct(NumExo - 1).setForeColor(texteNormal);
 }
 
-void ActivityFlow::annonceLaFigure() {
-    for (int n = 1; n <= nombre(); ++n)
-        fenetre_.Figure(n).accessibility().setCurrent(n == ExoAffiche);
+void ActivityFlow::annonceLaFigure(std::int16_t precedente) {
+    // Only these two change: asking the others would read figures the pupil has not opened.
+    fenetre_.Figure(precedente).accessibility().setCurrent(false);
+    fenetre_.Figure(ExoAffiche).accessibility().setCurrent(true);
 }
 
 } // namespace talvinor::activities

@@ -47,9 +47,9 @@ public:
     // live statements last wrote when it is shown, else its figure's, read afresh.
     TextesResolus textesAffiches(int n);
 
-    // Tells assistive technology that the figure of the activity shown is the one seen, the
-    // others not.
-    void annonceLaFigure();
+    // Tells assistive technology that the figure of the activity shown is the one seen, no longer
+    // that of the activity shown before.
+    void annonceLaFigure(std::int16_t precedente);
 
 private:
     // What the next loading says once the panels are written: the activity opened (at start-up

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QTimer>
 #include <iterator>
 
 namespace talvinor {
@@ -251,17 +250,6 @@ void Form1::recharger_texte(figures::FigureControl& figure, const QString& text)
 
 double Form1::valeur_reelle(figures::FigureControl& figure, const QString& name) {
     return figure.valeur_reelle(name);
-}
-
-void Form1::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (!otherFiguresPending_)
-        return;
-    otherFiguresPending_ = false;
-    QTimer::singleShot(0, this, [this] {
-        for (int n = 2; n <= flow_.nombre(); ++n)
-            readFigure(n);
-    });
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

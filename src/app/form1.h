@@ -122,7 +122,6 @@ public:
     void annonce(const QString& message) override { annonceur_.announce(message); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     // Tab and Shift+Tab go round palette, figure, test button and window buttons
     // (src/app/focus_order.cpp).
@@ -139,8 +138,8 @@ private:
     void recharger_texte(figures::FigureControl& figure, const QString& text) override;
     double valeur_reelle(figures::FigureControl& figure, const QString& name) override;
 
-    // The control of figure n, its figure read or not yet: the first picture needs only the
-    // first figure, the others are read once it is painted or when first asked for.
+    // The control of figure n, its figure read or not yet: a figure is read when first asked for,
+    // which is quick, so that those the pupil never opens take no memory.
     figures::FigureControl& figureControl(int n) {
         return *figures_.at(static_cast<std::size_t>(n - 1));
     }
@@ -175,7 +174,6 @@ private:
     bool firstLayout_ = false;
     std::vector<figures::FigureControl*> figures_;
     std::vector<bool> figureRead_;
-    bool otherFiguresPending_ = true;
     std::vector<platform::VbLabel*> labels_;
     platform::Announcer annonceur_{*this};
 };

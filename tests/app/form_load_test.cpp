@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../activities/form_fixture.h"
+#include "figures/accessibility/figure_accessibility.h"
 #include "support/paint_counter.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace talvinor::testing {
 namespace {
@@ -107,6 +110,39 @@ TEST_F(FormLoad, FocusOnPictTabAllFiguresVisibleAndTheFirstInFront) {
     }
     EXPECT_EQ(form->LblNumAct(0).BorderStyle(), 1);
     EXPECT_EQ(form->LblNumAct(0).ForeColor(), 0x00400000u);
+}
+
+// A figure is read when its activity is first opened, alone: those the pupil never opens take no
+// memory. The figure shown before is then no longer told to assistive technology as the current.
+TEST_F(FormLoad, EachFigureIsReadWhenItsActivityIsFirstOpened) {
+    form->Form_Load();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const auto figures = form->findChildren<figures::FigureControl*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(figures.size(), 15);
+    const auto figure = [&](int n) {
+        const QString nom = QStringLiteral(u"Figure de l'activité %1").arg(n);
+        return *std::find_if(figures.begin(), figures.end(),
+                             [&](const auto* f) { return f->accessibleName() == nom; });
+    };
+    const QString pasLue = figures::FigureControl().texte_actuel();
+    const auto lues = [&] {
+        std::vector<int> n;
+        for (int i = 1; i <= 15; ++i) {
+            if (figure(i)->texte_actuel() != pasLue)
+                n.push_back(i);
+        }
+        return n;
+    };
+    EXPECT_EQ(lues(), std::vector<int>{1});
+    form->LblNumAct_Click(2);
+    EXPECT_EQ(lues(), (std::vector<int>{1, 3}));
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_EQ(figure(n)->accessibility().current(), n == 3) << n;
+    form->LblNumAct_Click(0);
+    EXPECT_EQ(lues(), (std::vector<int>{1, 3}));
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_EQ(figure(n)->accessibility().current(), n == 1) << n;
 }
 
 class FormQuit : public FormTest {};
