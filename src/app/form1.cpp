@@ -228,7 +228,9 @@ void Form1::repaintNow() {
 }
 
 void Form1::runWaitingEvents() {
-    if (!firstLayout_)
+    // Until the first picture the window does not paint: what the window system sends during the
+    // first layout waits for the event loop, which comes after that picture.
+    if (updatesEnabled())
         platform::processPendingEventsOnce();
 }
 

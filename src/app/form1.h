@@ -169,9 +169,6 @@ private:
     // window is painted once it is over.
     unsigned layoutsDone_ = 0;
     bool layoutRunning_ = false;
-    // While the first layout runs, what the window system sends meanwhile waits for the event
-    // loop, which comes after the first picture.
-    bool firstLayout_ = false;
     std::vector<figures::FigureControl*> figures_;
     std::vector<bool> figureRead_;
     std::vector<platform::VbLabel*> labels_;

@@ -39,9 +39,7 @@ void Form1::Form_Load() {
     // This lays everything out and loads activity 1. What the window system sends meanwhile
     // waits for the first picture: the window manager's messages arrive now, and Qt answers
     // several of them with a round trip to the display.
-    firstLayout_ = true;
     Form_Resize();
-    firstLayout_ = false;
     setUpdatesEnabled(true);
     platform::repaintNow(*this);
     for (int i = 2; i <= flow_.nombre(); ++i)
